@@ -1,0 +1,16 @@
+// Runs the screen tests on the offscreen platform with the toolkit set up as the program sets it up.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "toolkit/Application.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    SetUpToolkit(app);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,83 @@
+#include "toolkit/Application.h"
+
+#include <QProxyStyle>
+#include <QSocketNotifier>
+#include <QStyleFactory>
+#include <QTimer>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "toolkit/Fonts.h"
+#include "toolkit/Form.h"
+
+namespace {
+
+class THintStyle : public QProxyStyle {
+public:
+    THintStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) {
+            return TApplication::HintDelayMs;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// SIGTERM and SIGINT end the run cleanly; with no window visible they are the only way.
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+void EndOnSignals(QApplication& app) {
+    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+        return;
+    }
+    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char byte = 0;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
+
+void SetUpToolkit(QApplication& app) {
+    InstallFontSubstitutes();
+    QApplication::setStyle(new THintStyle);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setFont(WindowFont());
+    app.setQuitOnLastWindowClosed(false);
+}
+
+TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+    SetUpToolkit(app_);
+    EndOnSignals(app_);
+}
+
+TApplication::~TApplication() = default;
+
+int TApplication::Run() {
+    // The loop's first act is to show the main window.
+    QTimer::singleShot(0, [] {
+        if (TForm* main = TForm::MainForm()) {
+            main->Show();
+        }
+    });
+    QApplication::exec();
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The application object: sets the toolkit up the way the screens expect it
+// (hints on, the classic look, the stand-in fonts, no quit on the last window
+// closed, SIGTERM and SIGINT ending the run), then runs the event loop, whose
+// first act is to show the main window.
+
+#include <QApplication>
+#include <memory>
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    // Shows the main form and dispatches events until it is closed; returns 0.
+    int Run();
+
+    static constexpr int HintDelayMs = 500;
+
+private:
+    QApplication app_;
+};
+
+// Sets up an already made QApplication the same way; for test programs.
+void SetUpToolkit(QApplication& app);

@@ -1,0 +1,17 @@
+#pragma once
+// Carries out a help request on this desktop: the document, a bare relative
+// name, is looked for beside the program first, then in the current folder, and
+// handed to the desktop's document opener as a local file. Never a command line.
+
+#include <QString>
+
+#include "app/HelpRequest.h"
+
+class TDesktopShell : public TShell {
+public:
+    void Execute(const THelpRequest& request) override;
+};
+
+// The file the request names: beside the program if it is there, else in the
+// current folder if it is there, else beside the program (the opener reports it).
+QString ResolveDocument(const QString& document, const QString& programFolder, const QString& currentFolder);

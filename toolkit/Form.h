@@ -1,0 +1,64 @@
+#pragma once
+// The top-level window every screen derives from. It gives the screens the rules
+// they rely on: the first form built is the main window, closing it ends the
+// program with status 0, closing any other form only hides it, and a form shown
+// again is exactly as it was left. Controls go onto Client(), in client pixels.
+
+#include <QColor>
+#include <QMainWindow>
+#include <QString>
+
+#include "app/Screen.h"
+
+class QMenuBar;
+class ScreenSet;
+
+struct TFormLayout {
+    const char* Caption;  // UTF-8
+    int Left;
+    int Top;
+    int Width;   // outer size on the reference desktop: 4 px frame each side,
+    int Height;  // a 26 px title bar and, with a main menu, a 20 px menu bar
+    QColor Colour;
+    bool HasMenu;
+};
+
+class TForm : public QMainWindow, public TScreen {
+    Q_OBJECT
+public:
+    static constexpr int FrameWidth = 4;
+    static constexpr int TitleBarHeight = 26;
+    static constexpr int MenuBarHeight = 20;
+
+    TForm(ScreenSet& screens, const TFormLayout& layout);
+    ~TForm() override;
+
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+
+    // The area below the menu bar that the layouts place their controls in.
+    QWidget* Client() const { return client_; }
+    // The main menu; only for forms whose layout has one.
+    QMenuBar* MainMenu();
+    ScreenSet& Screens() const { return screens_; }
+    TScreen& ScreenNamed(const char* name) const;
+
+    const TFormLayout& Layout() const { return layout_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // The first form built; null before it and after it is gone.
+    static TForm* MainForm();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PlaceForFirstShow();
+
+    ScreenSet& screens_;
+    TFormLayout layout_;
+    QWidget* client_;
+    bool placed_ = false;
+};

@@ -1,0 +1,52 @@
+#include "toolkit/ModalBoxes.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/ApplicationTitle.h"
+
+namespace {
+
+const char* const YesName = "YesButton";
+
+QString Title() {
+    return QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& question) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Confirm"), question);
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    yes->setObjectName(QString::fromLatin1(YesName));
+    QPushButton* no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    no->setObjectName(QStringLiteral("NoButton"));
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setEscapeButton(QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+bool IsYes(const QMessageBox& box) {
+    const QAbstractButton* clicked = box.clickedButton();
+    return clicked != nullptr && clicked->objectName() == QLatin1StringView(YesName);
+}
+
+bool TModalBoxes::Confirm(const QString& question) {
+    const auto box = MakeConfirmBox(question);
+    box->exec();
+    return IsYes(*box);
+}
+
+void TModalBoxes::Message(const QString& text) { MakeMessageBox(text)->exec(); }

@@ -1,0 +1,26 @@
+#pragma once
+// A picture box: shows a figure picture unscaled from its top-left corner, cut at
+// the box's edges. A transparent box leaves out the picture's transparent colour,
+// so the window shows through there. The image is made once, when it is set.
+
+#include <QImage>
+#include <QWidget>
+
+struct TFigurePicture;
+
+class TPictureBox : public QWidget {
+    Q_OBJECT
+public:
+    TPictureBox(QWidget* parent, const char* name, const QRect& box, bool transparent);
+
+    void SetPicture(const TFigurePicture& picture);
+    bool Transparent() const { return transparent_; }
+    const QImage& Image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool transparent_;
+    QImage image_;
+};

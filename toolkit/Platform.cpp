@@ -1,0 +1,22 @@
+#include "toolkit/Platform.h"
+
+#include "toolkit/DesktopShell.h"
+#include "toolkit/ModalBoxes.h"
+
+namespace {
+TDialogs* dialogsInForce = nullptr;
+TShell* shellInForce = nullptr;
+}  // namespace
+
+TDialogs& Dialogs() {
+    static TModalBoxes real;
+    return dialogsInForce != nullptr ? *dialogsInForce : real;
+}
+
+TShell& Shell() {
+    static TDesktopShell real;
+    return shellInForce != nullptr ? *shellInForce : real;
+}
+
+void SetDialogs(TDialogs* dialogs) { dialogsInForce = dialogs; }
+void SetShell(TShell* shell) { shellInForce = shell; }
