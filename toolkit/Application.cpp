@@ -71,8 +71,9 @@ TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
 
 TApplication::~TApplication() = default;
 
-int TApplication::Run() {
-    // The loop's first act is to show the main window.
+int TApplication::Run() { return RunEventLoop(); }
+
+int RunEventLoop() {
     QTimer::singleShot(0, [] {
         if (TForm* main = TForm::MainForm()) {
             main->Show();

@@ -23,3 +23,7 @@ private:
 
 // Sets up an already made QApplication the same way; for test programs.
 void SetUpToolkit(QApplication& app);
+
+// The event loop: its first act shows the main form; it runs until the main form
+// is closed (or a signal ends it) and gives the program's exit status, always 0.
+int RunEventLoop();

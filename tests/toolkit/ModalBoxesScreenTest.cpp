@@ -1,0 +1,61 @@
+// The confirmation box and the message box as the program builds and runs them.
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/ApplicationTitle.h"
+#include "toolkit/ModalBoxes.h"
+
+namespace {
+
+TEST(ConfirmBox, HasTheFixedTitleIconAndButtons) {
+    const auto box = MakeConfirmBox(QStringLiteral("Вы действительно хотите выйти?"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->text(), QStringLiteral("Вы действительно хотите выйти?"));
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    const auto buttons = box->buttons();
+    ASSERT_EQ(buttons.size(), 2);
+    auto* yes = qobject_cast<QPushButton*>(box->defaultButton());
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(yes->text(), QStringLiteral("&Yes"));
+    ASSERT_NE(box->escapeButton(), nullptr);
+    EXPECT_EQ(box->escapeButton()->text(), QStringLiteral("&No"));
+}
+
+TEST(MessageBox, HasNoIconOneOkButtonAndTheApplicationTitle) {
+    const auto box = MakeMessageBox(QStringLiteral("Такой фигуры нет!!!"));
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->windowTitle(),
+              QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
+    const auto buttons = box->buttons();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box->escapeButton(), buttons.front());
+    EXPECT_EQ(box->defaultButton(), buttons.front());
+}
+
+// Runs the box and answers it, once it is up, with the given action.
+bool AnswerConfirm(const std::function<void(QMessageBox&)>& answer) {
+    const auto box = MakeConfirmBox(QStringLiteral("вы хотите закончить тест?"));
+    QTimer::singleShot(0, box.get(), [&] {
+        QTest::qWaitForWindowExposed(box.get());
+        answer(*box);
+    });
+    box->exec();
+    return IsYes(*box);
+}
+
+TEST(ConfirmBox, OnlyYesCountsAsYes) {
+    EXPECT_TRUE(AnswerConfirm([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }));
+    EXPECT_TRUE(AnswerConfirm([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Y, Qt::AltModifier); }));
+    EXPECT_FALSE(AnswerConfirm([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }));
+    EXPECT_FALSE(AnswerConfirm([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_N, Qt::AltModifier); }));
+    EXPECT_FALSE(AnswerConfirm([](QMessageBox& box) { box.close(); }));
+}
+
+}  // namespace
