@@ -1,0 +1,191 @@
+"""A small desktop for end-to-end tests: Xvfb with openbox, the program started in
+it, and the ways a person meets it: the windows on show, the keyboard and mouse
+(xdotool), close boxes (WM_DELETE_WINDOW) and screenshots."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+SCREEN = "1280x1024x24"
+
+
+class Desktop:
+    def __init__(self, window_manager=True):
+        self.tmp = tempfile.mkdtemp(prefix="area-tutor-e2e-")
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", SCREEN, "-nolisten", "tcp", "-ac"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise RuntimeError("Xvfb did not start")
+                number += chunk
+        self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.x = display.Display(self.name)
+        self.root = self.x.screen().root
+        self.wm = None
+        if window_manager:
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.wait(lambda: self._atom_value(self.root, "_NET_SUPPORTING_WM_CHECK") is not None,
+                      "openbox to manage the screen")
+        self.program = None
+
+    # --- the program -------------------------------------------------------
+    def start(self, program, extra_env=None, cwd=None):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        self.program = subprocess.Popen([program], env=env, cwd=cwd or self.tmp,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        return self.program
+
+    def exit_status(self, timeout=10):
+        try:
+            return self.program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def running(self):
+        return self.program is not None and self.program.poll() is None
+
+    # --- windows -----------------------------------------------------------
+    def _atom(self, name):
+        return self.x.intern_atom(name)
+
+    def _atom_value(self, window, name):
+        prop = window.get_full_property(self._atom(name), X.AnyPropertyType)
+        return None if prop is None else prop.value
+
+    def title(self, window):
+        value = self._atom_value(window, "_NET_WM_NAME")
+        if value is None:
+            value = self._atom_value(window, "WM_NAME")
+        if value is None:
+            return ""
+        return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+
+    def _program_windows(self, window):
+        """Top-level windows of the program, below the window manager's frames."""
+        found = []
+        try:
+            tree = window.query_tree()
+        except Exception:
+            return found
+        for child in tree.children:
+            try:
+                if child.get_wm_class() is not None and child.get_attributes().map_state == X.IsViewable:
+                    found.append(child)
+                else:
+                    found.extend(self._program_windows(child))
+            except Exception:
+                continue
+        return found
+
+    def visible_windows(self):
+        """(window, title) of every mapped top-level window of the program."""
+        self.x.sync()
+        windows = []
+        for window in self._program_windows(self.root):
+            if window.get_wm_class() and "area-tutor" in " ".join(window.get_wm_class()).lower():
+                windows.append((window, self.title(window)))
+        return windows
+
+    def visible_titles(self):
+        return sorted(title for _, title in self.visible_windows())
+
+    def window_titled(self, title, timeout=10):
+        found = []
+
+        def look():
+            found[:] = [w for w, t in self.visible_windows() if t == title]
+            return bool(found)
+
+        self.wait(look, "a window titled %r" % title, timeout)
+        return found[0]
+
+    def wait_titles(self, titles, timeout=10):
+        titles = sorted(titles)
+        self.wait(lambda: self.visible_titles() == titles,
+                  "windows %r (on show: %r)" % (titles, self.visible_titles()), timeout)
+
+    def close_box(self, window):
+        """What the close box sends: a WM_DELETE_WINDOW client message."""
+        event = protocol.event.ClientMessage(
+            window=window, client_type=self._atom("WM_PROTOCOLS"),
+            data=(32, [self._atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        self.x.flush()
+
+    def geometry(self, window):
+        """The window's client area in root coordinates."""
+        g = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y, g.width, g.height)
+
+    # --- input -------------------------------------------------------------
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def activate(self, window):
+        self.xdotool("windowactivate", "--sync", window.id)
+
+    def key(self, window, *keys):
+        self.activate(window)
+        for key in keys:
+            self.xdotool("key", "--clearmodifiers", key)
+            time.sleep(0.05)
+
+    def click(self, window, x, y):
+        """A left click at client coordinates of the window."""
+        self.activate(window)
+        self.xdotool("mousemove", "--window", window.id, x, y)
+        self.xdotool("click", 1)
+
+    def screenshot(self, window, path):
+        subprocess.run(["import", "-window", str(window.id), path], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def screenshot_all(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    # --- helpers -----------------------------------------------------------
+    @staticmethod
+    def wait(condition, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+    def close(self):
+        if self.program is not None and self.program.poll() is None:
+            self.program.send_signal(signal.SIGKILL)
+            self.program.wait()
+        for process in (self.wm, self.xvfb):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()

@@ -1,0 +1,62 @@
+"""Start-up, the main window and the close boxes of the real program."""
+
+import os
+import signal
+
+from desktop import Desktop
+
+START = "Площадь геометрических фигур"
+SELECTION = "Выбор фигуры"
+
+
+def start_shows_only_the_start_screen(program, output):
+    with Desktop() as desk:
+        desk.start(program)
+        window = desk.window_titled(START)
+        desk.wait_titles([START])
+        x, y, width, height = desk.geometry(window)
+        # Client area: the outer 698 x 327 less the reference frame, title bar and menu bar.
+        assert width == 690, (x, y, width, height)
+        desk.screenshot(window, os.path.join(output, "start-screen.png"))
+
+
+def close_box_of_the_start_screen_ends_the_program_with_0(program, output):
+    with Desktop() as desk:
+        desk.start(program)
+        window = desk.window_titled(START)
+        desk.close_box(window)
+        status = desk.exit_status()
+        assert status == 0, status
+
+
+def close_box_of_another_screen_hides_it_and_sigterm_then_ends_with_0(program, output):
+    with Desktop() as desk:
+        desk.start(program)
+        start = desk.window_titled(START)
+        desk.key(start, "Return")  # the focus is on "Теория"
+        selection = desk.window_titled(SELECTION)
+        desk.wait_titles([SELECTION])
+        desk.close_box(selection)
+        desk.wait_titles([])
+        assert desk.exit_status(timeout=1) is None, "the program ended with its last window"
+        desk.program.send_signal(signal.SIGTERM)
+        status = desk.exit_status()
+        assert status == 0, status
+
+
+def sigint_ends_the_program_with_0(program, output):
+    with Desktop() as desk:
+        desk.start(program)
+        desk.window_titled(START)
+        desk.program.send_signal(signal.SIGINT)
+        status = desk.exit_status()
+        assert status == 0, status
+
+
+SCENARIOS = {
+    "start_shows_only_the_start_screen": start_shows_only_the_start_screen,
+    "close_box_of_the_start_screen_ends_the_program_with_0": close_box_of_the_start_screen_ends_the_program_with_0,
+    "close_box_of_another_screen_hides_it_and_sigterm_then_ends_with_0":
+        close_box_of_another_screen_hides_it_and_sigterm_then_ends_with_0,
+    "sigint_ends_the_program_with_0": sigint_ends_the_program_with_0,
+}
