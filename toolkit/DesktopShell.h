@@ -1,7 +1,8 @@
 #pragma once
 // Carries out a help request on this desktop: the document, a bare relative
 // name, is looked for beside the program first, then in the current folder, and
-// handed to the desktop's document opener as a local file. Never a command line.
+// handed to the desktop's document opener as a local file. Never a command line:
+// the opener is started detached, so the program neither waits nor blocks.
 
 #include <QString>
 
@@ -12,6 +13,7 @@ public:
     void Execute(const THelpRequest& request) override;
 };
 
-// The file the request names: beside the program if it is there, else in the
-// current folder if it is there, else beside the program (the opener reports it).
+// The file the request names, as an absolute path: beside the program if it is
+// there, else in the current folder if it is there, else beside the program (the
+// opener then reports it missing). An absolute name is taken as it is.
 QString ResolveDocument(const QString& document, const QString& programFolder, const QString& currentFolder);
