@@ -1,0 +1,72 @@
+# Installs the build into a scratch prefix and checks what landed there.
+# Run by CTest as a script: cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
+cmake_minimum_required(VERSION 3.25)
+
+function(fail)
+  string(JOIN "" message ${ARGN})
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+  RESULT_VARIABLE installed OUTPUT_VARIABLE install_log ERROR_VARIABLE install_log)
+if(NOT installed EQUAL 0)
+  fail("cmake --install failed:\n" "${install_log}")
+endif()
+
+set(share "${PREFIX}/${DATADIR}")
+foreach(file IN ITEMS
+    "${PREFIX}/${BINDIR}/area-tutor"
+    "${share}/applications/${APP_ID}.desktop"
+    "${share}/metainfo/${APP_ID}.metainfo.xml"
+    "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg"
+    "${share}/mime/packages/${APP_ID}-help.xml"
+    "${share}/area-tutor/СПРАВКА.HLP")
+  if(NOT EXISTS "${file}")
+    fail("not installed: ${file}")
+  endif()
+endforeach()
+if(EXISTS "${PREFIX}/${BINDIR}/СПРАВКА.HLP")
+  fail("the help document does not belong in ${BINDIR}/")
+endif()
+
+# The program finds the document through the folder the build compiled in,
+# relative to the program: it must lead to the installed copy.
+if(NOT EXISTS "${PREFIX}/${BINDIR}/${DATA_FROM_PROGRAM}/СПРАВКА.HLP")
+  fail("the program looks for its help in ${BINDIR}/${DATA_FROM_PROGRAM}, where it is not installed")
+endif()
+
+# Metainfo, desktop entry and icon checked together, as a software centre reads them.
+execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net "${PREFIX}"
+  RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT valid EQUAL 0)
+  fail("appstreamcli validate-tree:\n" "${report}")
+endif()
+
+# What the metainfo launches, and the icon the desktop entry names, are installed.
+file(READ "${share}/metainfo/${APP_ID}.metainfo.xml" metainfo)
+string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]+)</launchable>" launchable "${metainfo}")
+if(NOT EXISTS "${share}/applications/${CMAKE_MATCH_1}")
+  fail("the metainfo launches '${CMAKE_MATCH_1}', which is not installed")
+endif()
+file(STRINGS "${share}/applications/${APP_ID}.desktop" icon_line REGEX "^Icon=")
+string(REGEX REPLACE "^Icon=" "" icon "${icon_line}")
+if(NOT EXISTS "${share}/icons/hicolor/scalable/apps/${icon}.svg")
+  fail("the desktop entry names the icon '${icon}', which is not installed")
+endif()
+
+# The help document's name maps to its own text type, a kind of plain text, so a
+# desktop opens it in a text viewer rather than as a WinHelp file.
+execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${share}/mime"
+  RESULT_VARIABLE updated OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT updated EQUAL 0)
+  fail("update-mime-database:\n" "${report}")
+endif()
+file(STRINGS "${share}/mime/globs2" globs ENCODING UTF-8)
+if(NOT "80:text/x-area-tutor-help:СПРАВКА.HLP:cs" IN_LIST globs)
+  fail("СПРАВКА.HLP is not mapped to text/x-area-tutor-help:\n" "${globs}")
+endif()
+file(STRINGS "${share}/mime/subclasses" subclasses)
+if(NOT "text/x-area-tutor-help text/plain" IN_LIST subclasses)
+  fail("text/x-area-tutor-help is not a kind of text/plain:\n" "${subclasses}")
+endif()

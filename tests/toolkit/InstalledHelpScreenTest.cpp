@@ -1,0 +1,80 @@
+// The help document of an installed program: after the program's folder and the
+// current one, it is looked for in the installed data folder.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "toolkit/DesktopShell.h"
+
+namespace {
+
+const QString Document = QStringLiteral("СПРАВКА.HLP");
+
+// Three folders, the program's, the current one and the data folder, each of
+// which may hold the document.
+class InstalledHelp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        for (const char* name : {"bin", "work", "share"}) {
+            ASSERT_TRUE(QDir(root_.path()).mkpath(QString::fromLatin1(name)));
+        }
+    }
+    QString Folder(const char* name) const { return QDir(root_.path()).filePath(QString::fromLatin1(name)); }
+    void PutDocumentIn(const char* name) const {
+        QFile file(QDir(Folder(name)).filePath(Document));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString Resolved() const { return ResolveDocument(Document, Folder("bin"), Folder("work"), Folder("share")); }
+    QString In(const char* name) const { return QDir(Folder(name)).filePath(Document); }
+
+private:
+    QTemporaryDir root_;
+};
+
+TEST_F(InstalledHelp, TheDataFolderComesOnlyAfterTheOtherTwo) {
+    struct TCase {
+        std::vector<const char*> HeldBy;
+        const char* Found;
+    };
+    const TCase cases[] = {
+        {{"share"}, "share"},
+        {{"bin", "share"}, "bin"},
+        {{"work", "share"}, "work"},
+        {{"bin", "work", "share"}, "bin"},
+        {{}, "bin"},  // nowhere: beside the program, for the opener to report
+    };
+    for (const TCase& testCase : cases) {
+        for (const char* name : {"bin", "work", "share"}) {
+            QFile::remove(In(name));
+        }
+        for (const char* name : testCase.HeldBy) {
+            PutDocumentIn(name);
+        }
+        EXPECT_EQ(Resolved(), In(testCase.Found)) << "held by " << testCase.HeldBy.size() << " folders";
+    }
+}
+
+TEST_F(InstalledHelp, AFolderOfTheDocumentsNameIsNoDocument) {
+    ASSERT_TRUE(QDir(Folder("share")).mkpath(Document));
+    EXPECT_EQ(Resolved(), In("bin"));
+}
+
+TEST_F(InstalledHelp, WithoutADataFolderOnlyTheFirstTwoCount) {
+    PutDocumentIn("share");
+    EXPECT_EQ(ResolveDocument(Document, Folder("bin"), Folder("work"), QString()), In("bin"));
+    EXPECT_EQ(ResolveDocument(Document, Folder("bin"), Folder("work")), In("bin"));
+}
+
+TEST(InstalledDataFolder, IsTheProgramsOwnFolderUnderTheInstalledTree) {
+    const QString folder = InstalledDataFolder(QStringLiteral("/opt/tutor/bin"));
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(QDir::isAbsolutePath(folder));
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("/area-tutor"))) << folder.toStdString();
+    EXPECT_NE(QDir::cleanPath(folder), QStringLiteral("/opt/tutor/bin"));
+}
+
+}  // namespace
