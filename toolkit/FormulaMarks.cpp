@@ -1,0 +1,122 @@
+#include "toolkit/FormulaMarks.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <cmath>
+
+#include "toolkit/Fonts.h"
+
+namespace {
+
+// Room between the ink of a letter and its mark: close enough to read as one,
+// and tight enough that the long subscripts stay inside their windows.
+constexpr int MarkGap = 2;
+
+// The index just past that occurrence of the letter; the whole text if it has fewer.
+qsizetype EndOfLetter(const QString& text, QChar letter, int occurrence) {
+    qsizetype at = -1;
+    for (int found = 0; found < occurrence; ++found) {
+        at = text.indexOf(letter, at + 1);
+        if (at < 0) {
+            return text.size();
+        }
+    }
+    return at + 1;
+}
+
+struct TGap {
+    qsizetype Start = 0;
+    qsizetype Length = 0;
+};
+
+// The n-th run of two or more blanks; a single blank between words is no gap.
+TGap GapOf(const QString& text, int gap) {
+    int found = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        if (text[at] != u' ') {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < text.size() && text[end] == u' ') {
+            ++end;
+        }
+        if (end - at >= 2 && ++found == gap) {
+            return {at, end - at};
+        }
+        at = end;
+    }
+    return {text.size(), 0};
+}
+
+// The ascent per em of the named formula faces, from their own metrics (units of 2048).
+double NamedAscent(const QString& family) {
+    if (family.compare(QLatin1StringView(ArialBlack), Qt::CaseInsensitive) == 0) {
+        return 2254.0 / 2048.0;
+    }
+    if (family.compare(QLatin1StringView(TimesNewRoman), Qt::CaseInsensitive) == 0) {
+        return 1825.0 / 2048.0;
+    }
+    return 0.0;
+}
+
+// Where the text of a label stands, in its parent's pixels.
+int BaselineOf(const QLabel* label) {
+    return label->y() + label->contentsRect().top() + label->fontMetrics().ascent();
+}
+
+bool KeepsLayoutPlace(const QLabel* mark, const QLabel* text) { return HasNamedFace(mark) && HasNamedFace(text); }
+
+}  // namespace
+
+bool HasNamedFace(const QLabel* label) {
+    return QFontInfo(label->font()).family().compare(label->font().family(), Qt::CaseInsensitive) == 0;
+}
+
+void KeepNamedBaseline(QLabel* formula) {
+    if (HasNamedFace(formula)) {
+        return;
+    }
+    const QFont font = formula->font();
+    const int named = static_cast<int>(std::lround(NamedAscent(font.family()) * font.pixelSize()));
+    const int drop = named - formula->fontMetrics().ascent();
+    if (drop > 0) {
+        formula->setContentsMargins(0, drop, 0, 0);
+    }
+}
+
+void PlaceFormulaMark(QLabel* mark, const QLabel* formula, QChar letter, int occurrence, TMarkRole role) {
+    if (KeepsLayoutPlace(mark, formula)) {
+        return;
+    }
+    const QFontMetrics formulaMetrics = formula->fontMetrics();
+    const QFontMetrics markMetrics = mark->fontMetrics();
+    const QString text = formula->text();
+    const qsizetype end = EndOfLetter(text, letter, occurrence);
+    // From the end of the letter's ink, not of its advance, which may hold a blank margin.
+    const int letterRight = formula->x() + formulaMetrics.horizontalAdvance(text.left(end)) -
+                            (end > 0 ? formulaMetrics.rightBearing(text[end - 1]) : 0);
+    const int x = letterRight + MarkGap;
+    const int baseline = BaselineOf(formula);
+    // A subscript stands a little below the formula's baseline.
+    int y = baseline + markMetrics.descent() / 2 - markMetrics.ascent();
+    if (role == TMarkRole::mkExponent) {
+        // The mark's figures reach as high as the formula's capitals.
+        y = baseline - formulaMetrics.capHeight() - (markMetrics.ascent() - markMetrics.capHeight());
+    }
+    mark->move(x, y);
+}
+
+void PlaceGapLetter(QLabel* mark, const QLabel* legend, int gap) {
+    if (KeepsLayoutPlace(mark, legend)) {
+        return;
+    }
+    const QFontMetrics legendMetrics = legend->fontMetrics();
+    const QString text = legend->text();
+    const TGap blanks = GapOf(text, gap);
+    const int gapLeft = legend->x() + legendMetrics.horizontalAdvance(text.left(blanks.Start));
+    const int gapWidth = legendMetrics.horizontalAdvance(text.mid(blanks.Start, blanks.Length));
+    const int baseline = BaselineOf(legend);
+    mark->move(gapLeft + (gapWidth - mark->width()) / 2, baseline - mark->fontMetrics().ascent());
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Places the small marks that stand beside a formula (an exponent, a subscript)
+// or fill a gap of blanks in a legend (a bold letter), measured with the fonts the
+// labels really have. A mark made at its layout position stays there when both
+// labels have the faces they ask for; with stand-in faces it follows its letter.
+
+#include <QChar>
+
+#include "theory/FigureCatalogue.h"
+
+class QLabel;
+
+// Moves `mark` right after the `occurrence`-th `letter` (counting from 1) of the
+// formula's text: an exponent raised to the top of the capitals, a subscript
+// lowered to the foot of the letters. Both labels are children of one parent.
+void PlaceFormulaMark(QLabel* mark, const QLabel* formula, QChar letter, int occurrence, TMarkRole role);
+
+// Moves `mark` into the middle of the `gap`-th run of blanks (counting from 1) of
+// the legend's text, standing on the legend's baseline.
+void PlaceGapLetter(QLabel* mark, const QLabel* legend, int gap);
+
+// With a stand-in face, moves the formula's text down (by a top margin inside the
+// label, which keeps its place) onto the baseline the named face would give it, so
+// that a face with a shorter ascent does not climb into the line above.
+void KeepNamedBaseline(QLabel* formula);
+
+// Whether the label's font is drawn in the face it names, not a stand-in.
+bool HasNamedFace(const QLabel* label);
