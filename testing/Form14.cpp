@@ -26,7 +26,8 @@ const TFormLayout WindowLayout{
 };
 
 // One line: the runs of blanks make the word wrap break it into three.
-const QString Instruction = QStringLiteral("Для того чтобы начать тест       нажмите кнопку      \"НАЧАТЬ ТЕСТ\"");
+const QString Instruction =
+    QStringLiteral("Для того чтобы начать тест       нажмите кнопку      \"НАЧАТЬ ТЕСТ\"");
 const QString LongestLine = QStringLiteral("Для того чтобы начать тест");
 constexpr int InstructionWidth = 425;
 
@@ -50,14 +51,16 @@ TForm14::TForm14(ScreenSet& screens) : TForm(screens, WindowLayout) {
     const QFont large = MakeFont(MsSansSerif, 32, true);
     const QFont windowFont = WindowFont();
 
-    Label1 = AddLabel(client, "Label1", QRect(16, 32, InstructionWidth, 111), Instruction,
-                      FittedToWidth(large, LongestLine, InstructionWidth), {.WordWrap = true, .Centred = true});
+    Label1 =
+        AddLabel(client, "Label1", QRect(16, 32, InstructionWidth, 111), Instruction,
+                 FittedToWidth(large, LongestLine, InstructionWidth), {.WordWrap = true, .Centred = true});
     Button2 = AddButton(client, "Button2", QRect(64, 160, 337, 105), QStringLiteral("НАЧАТЬ ТЕСТ"), large,
                         QStringLiteral("Нажмите чтобы начать ТЕСТ"));
     Button1 = AddButton(client, "Button1", QRect(8, 280, 217, 17), QStringLiteral("Назад в начальное меню"),
                         windowFont, QStringLiteral("Нажмите для возврата в начальное меню"));
-    Button3 = AddButton(client, "Button3", QRect(240, 280, 217, 17), QStringLiteral("Перейти к теории"), windowFont,
-                        QStringLiteral("Нажмите для перехода в меню выбора фигур и изучения теоритической части"));
+    Button3 =
+        AddButton(client, "Button3", QRect(240, 280, 217, 17), QStringLiteral("Перейти к теории"), windowFont,
+                  QStringLiteral("Нажмите для перехода в меню выбора фигур и изучения теоритической части"));
     // Button1 first: it has the focus when the screen first becomes active.
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
@@ -77,10 +80,24 @@ TForm14::TForm14(ScreenSet& screens) : TForm(screens, WindowLayout) {
     connect(N5, &QAction::triggered, this, &TForm14::N5Click);
 }
 
-void TForm14::Button1Click() { SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst); }
-void TForm14::Button2Click() { SwitchScreen(*this, ScreenNamed("Form16"), TSwitchOrder::soHideFirst); }
-void TForm14::Button3Click() { SwitchScreen(*this, ScreenNamed("Form2"), TSwitchOrder::soHideFirst); }
-void TForm14::N2Click() { SwitchScreen(*this, ScreenNamed("Form16"), TSwitchOrder::soHideFirst); }
-void TForm14::N3Click() { SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst); }
-void TForm14::N4Click() { SwitchScreen(*this, ScreenNamed("Form2"), TSwitchOrder::soHideFirst); }
-void TForm14::N5Click() { OpenHelp(Shell()); }
+void TForm14::Button1Click() {
+    SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst);
+}
+void TForm14::Button2Click() {
+    SwitchScreen(*this, ScreenNamed("Form16"), TSwitchOrder::soHideFirst);
+}
+void TForm14::Button3Click() {
+    SwitchScreen(*this, ScreenNamed("Form2"), TSwitchOrder::soHideFirst);
+}
+void TForm14::N2Click() {
+    SwitchScreen(*this, ScreenNamed("Form16"), TSwitchOrder::soHideFirst);
+}
+void TForm14::N3Click() {
+    SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst);
+}
+void TForm14::N4Click() {
+    SwitchScreen(*this, ScreenNamed("Form2"), TSwitchOrder::soHideFirst);
+}
+void TForm14::N5Click() {
+    OpenHelp(Shell());
+}

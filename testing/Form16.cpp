@@ -28,15 +28,17 @@ const TFormLayout WindowLayout{
 
 // Where box N lies; they overlap on the left half of the window.
 constexpr std::array<QRect, 11> PictureBoxPlaces = {
-    QRect(16, 72, 313, 185),  QRect(48, 64, 217, 193), QRect(64, 80, 177, 137), QRect(48, 72, 217, 185),
-    QRect(48, 56, 233, 233),  QRect(64, 72, 185, 185), QRect(64, 72, 185, 185), QRect(64, 64, 169, 185),
-    QRect(64, 72, 169, 185),  QRect(64, 80, 177, 169), QRect(72, 88, 169, 169),
+    QRect(16, 72, 313, 185), QRect(48, 64, 217, 193), QRect(64, 80, 177, 137), QRect(48, 72, 217, 185),
+    QRect(48, 56, 233, 233), QRect(64, 72, 185, 185), QRect(64, 72, 185, 185), QRect(64, 64, 169, 185),
+    QRect(64, 72, 169, 185), QRect(64, 80, 177, 169), QRect(72, 88, 169, 169),
 };
 
 constexpr const char* PictureBoxNames[] = {"Image1", "Image2", "Image3", "Image4",  "Image5", "Image6",
                                            "Image7", "Image8", "Image9", "Image10", "Image11"};
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A new text for a label that sizes itself: a wrapping one keeps its width and
 // takes the height of its lines, any other takes the size of its text.
@@ -60,7 +62,8 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
 
     Label1 = AddLabel(client, "Label1", QRect(16, 16, 146, 37), QStringLiteral("Вопрос №"), large,
                       {.Transparent = false});
-    Label2 = AddLabel(client, "Label2", QRect(168, 16, 16, 37), QStringLiteral("1"), large, {.Transparent = false});
+    Label2 = AddLabel(client, "Label2", QRect(168, 16, 16, 37), QStringLiteral("1"), large,
+                      {.Transparent = false});
     Label3 = AddLabel(client, "Label3", QRect(376, 0, 343, 96), QString(), options,
                       {.WordWrap = true, .AutoSize = false});
 
@@ -86,13 +89,13 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
     Image10 = boxes[9];
     Image11 = boxes[10];
 
-    Label4 = AddLabel(client, "Label4", QRect(40, 128, 16, 68), QString(), MakeFont(ArialBlack, 48, true, true),
-                      {.Transparent = false});
+    Label4 = AddLabel(client, "Label4", QRect(40, 128, 16, 68), QString(),
+                      MakeFont(ArialBlack, 48, true, true), {.Transparent = false});
     SetHint(Label4, QStringLiteral("Ваш результат тестирования"));
     Label4->hide();
 
-    Button2 = AddButton(client, "Button2", QRect(416, 352, 169, 25), QStringLiteral("Принять ответ"), windowFont,
-                        QStringLiteral("Нажмите для принятия ответа"));
+    Button2 = AddButton(client, "Button2", QRect(416, 352, 169, 25), QStringLiteral("Принять ответ"),
+                        windowFont, QStringLiteral("Нажмите для принятия ответа"));
     RadioButton1 = AddRadioButton(client, "RadioButton1", QRect(392, 120, 337, 41), QString(), options,
                                   QStringLiteral("Вариант ответа №1"));
     RadioButton2 = AddRadioButton(client, "RadioButton2", QRect(392, 176, 337, 41), QString(), options,
@@ -101,8 +104,9 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
                                   QStringLiteral("Вариант ответа №3"));
     RadioButton4 = AddRadioButton(client, "RadioButton4", QRect(392, 288, 337, 41), QString(), options,
                                   QStringLiteral("Вариант ответа №4"));
-    Button1 = AddButton(client, "Button1", QRect(632, 432, 91, 25), QStringLiteral("Выход из теста"), windowFont,
-                        QStringLiteral("Нажмите для выхода из теста и перехода в начальное меню"));
+    Button1 =
+        AddButton(client, "Button1", QRect(632, 432, 91, 25), QStringLiteral("Выход из теста"), windowFont,
+                  QStringLiteral("Нажмите для выхода из теста и перехода в начальное меню"));
     Button3 = AddButton(client, "Button3", QRect(416, 392, 169, 25), QStringLiteral("Следующий вопрос"),
                         windowFont, QStringLiteral("Нажмите для перехода к следующему вопросу"));
     Button3->setEnabled(false);
@@ -111,8 +115,8 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
     Button4->hide();
 
     // Tab order: Button2, the four options, Button1, Button3, Button4.
-    QWidget* const tabOrder[] = {Button2, RadioButton1, RadioButton2, RadioButton3,
-                                 RadioButton4, Button1, Button3, Button4};
+    QWidget* const tabOrder[] = {Button2,      RadioButton1, RadioButton2, RadioButton3,
+                                 RadioButton4, Button1,      Button3,      Button4};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
@@ -143,7 +147,9 @@ int TForm16::SelectedOption() const {
     return 0;
 }
 
-std::array<QWidget*, 5> TForm16::QuestionControls() const { return {Label1, Label2, Label3, Button2, Button3}; }
+std::array<QWidget*, 5> TForm16::QuestionControls() const {
+    return {Label1, Label2, Label3, Button2, Button3};
+}
 
 void TForm16::SetOptionsEnabled(bool enabled) {
     for (QRadioButton* radio : RadioButtons()) {

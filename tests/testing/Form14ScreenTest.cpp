@@ -1,6 +1,7 @@
 // The test start screen: its layout, the instruction's three lines, its commands
 // and where the keyboard focus stands when it shows.
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
-#include <gtest/gtest.h>
 
 #include "app/SwitchScreen.h"
 #include "support/ScreenTesting.h"
@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString Instruction = QStringLiteral("Для того чтобы начать тест       нажмите кнопку      \"НАЧАТЬ ТЕСТ\"");
+const QString Instruction =
+    QStringLiteral("Для того чтобы начать тест       нажмите кнопку      \"НАЧАТЬ ТЕСТ\"");
 
 // The lines a word-wrapping label breaks its text into, without their trailing blanks.
 QStringList WrappedLines(const QLabel& label) {
@@ -71,11 +72,23 @@ TEST_F(TestStartScreen, WindowAndControlsAsLaidOut) {
         QString Hint;
     };
     const TCase cases[] = {
-        {"Button2", {64, 160, 337, 105}, QStringLiteral("НАЧАТЬ ТЕСТ"), 32, true,
+        {"Button2",
+         {64, 160, 337, 105},
+         QStringLiteral("НАЧАТЬ ТЕСТ"),
+         32,
+         true,
          QStringLiteral("Нажмите чтобы начать ТЕСТ")},
-        {"Button1", {8, 280, 217, 17}, QStringLiteral("Назад в начальное меню"), 11, false,
+        {"Button1",
+         {8, 280, 217, 17},
+         QStringLiteral("Назад в начальное меню"),
+         11,
+         false,
          QStringLiteral("Нажмите для возврата в начальное меню")},
-        {"Button3", {240, 280, 217, 17}, QStringLiteral("Перейти к теории"), 11, false,
+        {"Button3",
+         {240, 280, 217, 17},
+         QStringLiteral("Перейти к теории"),
+         11,
+         false,
          QStringLiteral("Нажмите для перехода в меню выбора фигур и изучения теоритической части")},
     };
     for (const TCase& c : cases) {
@@ -154,7 +167,7 @@ TEST_F(TestStartScreen, EachCommandHidesThisScreenAndShowsItsTarget) {
         const char* Target;
     };
     const TCase cases[] = {
-        {"Button2", false, "Form16"}, {"N2", true, "Form16"}, {"Button1", false, "Form1"},
+        {"Button2", false, "Form16"}, {"N2", true, "Form16"},      {"Button1", false, "Form1"},
         {"N3", true, "Form1"},        {"Button3", false, "Form2"}, {"N4", true, "Form2"},
     };
     for (const TCase& c : cases) {

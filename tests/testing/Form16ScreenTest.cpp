@@ -2,6 +2,7 @@
 // place before the screens are built, and the screen is reached the way a user
 // reaches it, from the start screen through the test start screen.
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/Form1.h"
 #include "support/ScreenTesting.h"
@@ -22,7 +22,9 @@
 #include "toolkit/PictureBox.h"
 
 // Readable failure messages.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << "{";
     for (const QString& text : texts) {
@@ -34,7 +36,9 @@ void PrintTo(const QStringList& texts, std::ostream* out) {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 const QString LeaveQuestion = QStringLiteral("вы хотите закончить тест?");
 
@@ -163,8 +167,9 @@ QString PromptOf(TFigureIndex figure) {
 const QStringList ResultsControls = {"Label4", "Button1", "Button4"};
 
 QStringList QuestionControls(TFigureIndex figure) {
-    return {"Label1", "Label2", "Label3", QStringLiteral("Image%1").arg(figure), "Button2", "RadioButton1",
-            "RadioButton2", "RadioButton3", "RadioButton4", "Button1", "Button3"};
+    return {"Label1",       "Label2",       "Label3",       QStringLiteral("Image%1").arg(figure),
+            "Button2",      "RadioButton1", "RadioButton2", "RadioButton3",
+            "RadioButton4", "Button1",      "Button3"};
 }
 
 TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
@@ -202,7 +207,10 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
         {"RadioButton2", {392, 176, 337, 41}, 19, QStringLiteral("Вариант ответа №2")},
         {"RadioButton3", {392, 232, 337, 41}, 19, QStringLiteral("Вариант ответа №3")},
         {"RadioButton4", {392, 288, 337, 41}, 19, QStringLiteral("Вариант ответа №4")},
-        {"Button1", {632, 432, 91, 25}, 11, QStringLiteral("Нажмите для выхода из теста и перехода в начальное меню")},
+        {"Button1",
+         {632, 432, 91, 25},
+         11,
+         QStringLiteral("Нажмите для выхода из теста и перехода в начальное меню")},
         {"Button3", {416, 392, 169, 25}, 11, QStringLiteral("Нажмите для перехода к следующему вопросу")},
         {"Button4", {528, 432, 91, 25}, 11, QStringLiteral("Нажмите для того чтобы начать тест заново")},
     };
@@ -259,6 +267,7 @@ TEST(TestScreen, CreationPutsTheFirstDrawnQuestionOnTheHiddenScreen) {
     EXPECT_EQ(test.ShownControls(), QuestionControls(6));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("1"));
     EXPECT_EQ(form.Label3->text(), PromptOf(6));
+    EXPECT_EQ(form.Label3->accessibleName(), PromptOf(6));
     EXPECT_EQ(test.OptionTexts(), OptionsOf(6, TLoadPoint::lpCreate));
     for (QRadioButton* radio : test.Options()) {
         EXPECT_TRUE(radio->isEnabled());
@@ -276,8 +285,8 @@ TEST(TestScreen, CreationPutsTheFirstDrawnQuestionOnTheHiddenScreen) {
 TEST(TestScreen, ScreenReaderNamesTheFigureButtonsAndOptions) {
     TTestScreen test({2});
     TForm16& form = test.Form;
-    const std::array<TPictureBox*, 11> boxes = {form.Image1, form.Image2, form.Image3, form.Image4,
-                                                form.Image5, form.Image6, form.Image7, form.Image8,
+    const std::array<TPictureBox*, 11> boxes = {form.Image1, form.Image2,  form.Image3, form.Image4,
+                                                form.Image5, form.Image6,  form.Image7, form.Image8,
                                                 form.Image9, form.Image10, form.Image11};
     for (TFigureIndex figure = 1; figure <= 11; ++figure) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(boxes[figure - 1]);
@@ -304,7 +313,8 @@ TEST(TestScreen, WholeRunScoresOnePointForEachRightAnswer) {
             ASSERT_EQ(test.Form.Label2->text(), QString::number(number));
             EXPECT_EQ(test.ShownPictureBoxes(), QStringList{QStringLiteral("Image%1").arg(figure)});
             EXPECT_EQ(test.Form.Label3->text(), PromptOf(figure));
-            EXPECT_EQ(test.OptionTexts(), OptionsOf(figure, number == 1 ? TLoadPoint::lpCreate : TLoadPoint::lpNext));
+            EXPECT_EQ(test.OptionTexts(),
+                      OptionsOf(figure, number == 1 ? TLoadPoint::lpCreate : TLoadPoint::lpNext));
             test.AnswerAndGoOn(number <= right);
             EXPECT_EQ(test.Form.Run().Score(), std::min(number, right));
         }
@@ -392,6 +402,7 @@ TEST(TestScreen, ResultsShowOnlyTheResultLineRestartAndLeave) {
     EXPECT_EQ(test.ShownControls(), ResultsControls);
     QLabel* line = test.Form.Label4;
     EXPECT_EQ(line->text(), QStringLiteral("Результат 4баллов"));
+    EXPECT_EQ(line->accessibleName(), line->text());
     EXPECT_TRUE(test.Form.Button4->isEnabled());
     EXPECT_TRUE(test.Form.Button1->isEnabled());
 
@@ -441,23 +452,22 @@ TEST(TestScreen, LeavingAndComingBackFindsTheTestAsItWasLeftInEachPhase) {
         const char* Phase;
         std::function<void(TTestScreen&)> Reach;
     };
-    const TCase cases[] = {
-        {"question, an option selected, question 2",
-         [](TTestScreen& t) {
-             t.AnswerAndGoOn(true);
-             t.Form.RadioButton3->click();
-         }},
-        {"answered, question 3",
-         [](TTestScreen& t) {
-             t.AnswerAndGoOn(true);
-             t.AnswerAndGoOn(false);
-             t.Answer(2);
-         }},
-        {"results", [](TTestScreen& t) {
-             for (bool right : {true, false, true, false, true}) {
-                 t.AnswerAndGoOn(right);
-             }
-         }}};
+    const TCase cases[] = {{"question, an option selected, question 2",
+                            [](TTestScreen& t) {
+                                t.AnswerAndGoOn(true);
+                                t.Form.RadioButton3->click();
+                            }},
+                           {"answered, question 3",
+                            [](TTestScreen& t) {
+                                t.AnswerAndGoOn(true);
+                                t.AnswerAndGoOn(false);
+                                t.Answer(2);
+                            }},
+                           {"results", [](TTestScreen& t) {
+                                for (bool right : {true, false, true, false, true}) {
+                                    t.AnswerAndGoOn(right);
+                                }
+                            }}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Phase);
         TTestScreen test({1, 8, 3, 10, 5});
@@ -498,8 +508,8 @@ TEST(TestScreen, PictureBoxShowsTheWindowWhereItsPictureHasItsTransparentColour)
     TTestScreen test({1});
     test.Enter();
     TForm16& form = test.Form;
-    const std::array<TPictureBox*, 11> boxes = {form.Image1, form.Image2, form.Image3, form.Image4,
-                                                form.Image5, form.Image6, form.Image7, form.Image8,
+    const std::array<TPictureBox*, 11> boxes = {form.Image1, form.Image2,  form.Image3, form.Image4,
+                                                form.Image5, form.Image6,  form.Image7, form.Image8,
                                                 form.Image9, form.Image10, form.Image11};
     for (TFigureIndex figure = 1; figure <= 11; ++figure) {
         SCOPED_TRACE(figure);
