@@ -83,21 +83,28 @@ TForm14::TForm14(ScreenSet& screens) : TForm(screens, WindowLayout) {
 void TForm14::Button1Click() {
     SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst);
 }
+
 void TForm14::Button2Click() {
     SwitchScreen(*this, ScreenNamed("Form16"), TSwitchOrder::soHideFirst);
 }
+
 void TForm14::Button3Click() {
     SwitchScreen(*this, ScreenNamed("Form2"), TSwitchOrder::soHideFirst);
 }
+
+// Each menu item gives the same command as the button of the same meaning.
 void TForm14::N2Click() {
-    SwitchScreen(*this, ScreenNamed("Form16"), TSwitchOrder::soHideFirst);
+    Button2Click();
 }
+
 void TForm14::N3Click() {
-    SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst);
+    Button1Click();
 }
+
 void TForm14::N4Click() {
-    SwitchScreen(*this, ScreenNamed("Form2"), TSwitchOrder::soHideFirst);
+    Button3Click();
 }
+
 void TForm14::N5Click() {
     OpenHelp(Shell());
 }
