@@ -1,0 +1,375 @@
+// Benchmarks of start-up, screen shows and memory, each measured in the same run
+// beside a bare Qt window and reported as a ratio: the machines are shared and
+// noisy, absolute times say little. Needs a display (bench/run starts Xvfb).
+//
+// The driver starts this same program again in child modes:
+//   --child program        as area-tutor's main: set up, build the fifteen screens,
+//                          run the loop; reports the start screen's first paint
+//   --child program-tour   the same, then shows every other screen once; reports
+//                          the peak memory of a run that has seen every screen
+//   --child bare W H       one plain window of W x H with one label, nothing else
+//   --child shows PASSES   every screen shown through SwitchScreen, each show
+//                          followed by the show of an empty window of its size
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/ScreenSet.h"
+#include "app/Screens.h"
+#include "app/SwitchScreen.h"
+#include "bench/PaintWatch.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+
+extern char** environ;
+
+namespace {
+
+// ----- the children ------------------------------------------------------------
+
+// As the program passes it: only the program's name.
+int childArgc = 1;
+char programName[] = "area-tutor";
+char* childArgv[] = {programName, nullptr};
+
+long long SinceEpochNs(TClock::time_point at) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+}
+
+TForm& FormNamed(const ScreenSet& screens, std::string_view name) {
+    return dynamic_cast<TForm&>(screens.Screen(name));
+}
+
+// Shows every screen after the start screen once, each through a switch from the one before.
+void TourScreens(const ScreenSet& screens) {
+    TScreen* previous = &screens.Screen("Form1");
+    for (std::string_view name : ScreenSet::Names) {
+        TForm& form = FormNamed(screens, name);
+        if (&form == previous) {
+            continue;
+        }
+        TimeShow(&form, [&] { SwitchScreen(*previous, form, TSwitchOrder::soHideFirst); });
+        previous = &form;
+    }
+}
+
+// The program as app/main.cpp runs it, watched from outside its code.
+int RunProgram(bool tour) {
+    TApplication application(childArgc, childArgv);
+    const ScreenSet screens(BuildScreen);
+    TForm* main = TForm::MainForm();
+    TPaintWatch watch(main, [&](TClock::time_point at) {
+        std::printf("painted %lld\nrss %ld\nsize %d %d\n", SinceEpochNs(at), PeakResidentKb(), main->width(),
+                    main->height());
+        if (tour) {
+            TourScreens(screens);
+            std::printf("tour_rss %ld\n", PeakResidentKb());
+        }
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return application.Run();
+}
+
+// The floor: a plain window with one label, shown by the loop's first act as the program's is.
+int RunBare(int width, int height) {
+    QApplication app(childArgc, childArgv);
+    QWidget window;
+    window.resize(width, height);
+    QLabel label(QStringLiteral("Площадь геометрических фигур"), &window);
+    label.move(16, 48);
+    TPaintWatch watch(&window, [&](TClock::time_point at) {
+        std::printf("painted %lld\nrss %ld\n", SinceEpochNs(at), PeakResidentKb());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, [&] { window.show(); });
+    return QApplication::exec();
+}
+
+// An empty window as a screen, so that it is shown and hidden by the same switch.
+class TEmptyScreen : public TScreen {
+public:
+    explicit TEmptyScreen(const QRect& geometry) {
+        window_.resize(geometry.size());
+        window_.move(geometry.topLeft());
+    }
+    void Show() override {
+        window_.show();
+        window_.raise();
+        window_.activateWindow();
+    }
+    void Hide() override { window_.hide(); }
+    bool Visible() const override { return window_.isVisible(); }
+    QWidget* Window() { return &window_; }
+
+private:
+    QWidget window_;
+};
+
+int RunShows(int passes) {
+    TApplication application(childArgc, childArgv);
+    const ScreenSet screens(BuildScreen);
+    QTimer::singleShot(0, [&] {
+        const TForm& first = FormNamed(screens, "Form1");
+        TEmptyScreen start(QRect(first.Layout().Left, first.Layout().Top, first.ClientWidth(), first.ClientHeight()));
+        TimeShow(start.Window(), [&] { start.Show(); });
+        TScreen* previous = &start;
+        std::vector<std::unique_ptr<TEmptyScreen>> empties;
+        for (int pass = 0; pass < passes; ++pass) {
+            for (std::size_t i = 0; i < ScreenSet::Names.size(); ++i) {
+                const std::string_view name = ScreenSet::Names[i];
+                TForm& form = FormNamed(screens, name);
+                const double formMs = TimeShow(&form, [&] { SwitchScreen(*previous, form, TSwitchOrder::soHideFirst); });
+                previous = &form;
+                if (pass == 0) {
+                    empties.push_back(std::make_unique<TEmptyScreen>(QRect(form.pos(), form.size())));
+                }
+                TEmptyScreen& empty = *empties[i];
+                const double emptyMs =
+                    TimeShow(empty.Window(), [&] { SwitchScreen(*previous, empty, TSwitchOrder::soHideFirst); });
+                previous = &empty;
+                std::printf("show %.*s %d %.4f %.4f\n", static_cast<int>(name.size()), name.data(), pass, formMs,
+                            emptyMs);
+            }
+        }
+        std::printf("rss %ld\n", PeakResidentKb());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
+}
+
+int RunChild(const std::vector<std::string>& args) {
+    const std::string& mode = args.at(0);
+    if (mode == "program" || mode == "program-tour") {
+        return RunProgram(mode == "program-tour");
+    }
+    if (mode == "bare") {
+        return RunBare(std::stoi(args.at(1)), std::stoi(args.at(2)));
+    }
+    if (mode == "shows") {
+        return RunShows(std::stoi(args.at(1)));
+    }
+    std::fprintf(stderr, "unknown child mode %s\n", mode.c_str());
+    return 2;
+}
+
+// ----- the driver ------------------------------------------------------------------
+
+std::string self;
+
+struct TChildRun {
+    TClock::time_point Started;
+    std::map<std::string, std::vector<std::string>> Values;  // first word of a line -> the lines' rest
+    std::vector<std::vector<std::string>> Shows;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        if (end > at) {
+            words.push_back(line.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    return words;
+}
+
+// Starts this program in a child mode and reads what it reports.
+TChildRun RunChildProcess(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {self, "--child"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (::pipe(out) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    TChildRun run;
+    pid_t pid = 0;
+    run.Started = TClock::now();
+    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "child %s failed (status %d)\n", args.at(0).c_str(), status);
+        std::exit(1);
+    }
+    std::size_t at = 0;
+    while (at < output.size()) {
+        const std::size_t end = std::min(output.find('\n', at), output.size());
+        std::vector<std::string> words = Words(output.substr(at, end - at));
+        at = end + 1;
+        if (words.empty()) {
+            continue;
+        }
+        std::string key = words.front();
+        words.erase(words.begin());
+        if (key == "show") {
+            run.Shows.push_back(words);
+        } else {
+            run.Values[key] = words;
+        }
+    }
+    return run;
+}
+
+double StartupMs(const TChildRun& run) {
+    const long long painted = std::stoll(run.Values.at("painted").at(0));
+    return static_cast<double>(painted - SinceEpochNs(run.Started)) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+const char* Verdict(bool within) { return within ? "ok" : "OVER"; }
+
+struct TOptions {
+    int Startups = 21;
+    int ShowRuns = 7;
+    int Passes = 8;
+};
+
+int RunDriver(const TOptions& options) {
+    // A first run warms the caches and gives the start screen's size for the bare window.
+    const TChildRun warm = RunChildProcess({"program"});
+    const std::string width = warm.Values.at("size").at(0);
+    const std::string height = warm.Values.at("size").at(1);
+    RunChildProcess({"bare", width, height});
+
+    std::vector<double> programMs, bareMs, programKb, bareKb;
+    for (int i = 0; i < options.Startups; ++i) {
+        const TChildRun program = RunChildProcess({"program"});
+        const TChildRun bare = RunChildProcess({"bare", width, height});
+        programMs.push_back(StartupMs(program));
+        bareMs.push_back(StartupMs(bare));
+        programKb.push_back(std::stod(program.Values.at("rss").at(0)));
+        bareKb.push_back(std::stod(bare.Values.at("rss").at(0)));
+    }
+    std::vector<double> tourKb;
+    for (int i = 0; i < 3; ++i) {
+        tourKb.push_back(std::stod(RunChildProcess({"program-tour"}).Values.at("tour_rss").at(0)));
+    }
+
+    const double startProgram = Median(programMs);
+    const double startBare = Median(bareMs);
+    const double startRatio = startProgram / startBare;
+    std::printf("Start-up, exec to the first paint of the start screen (%s x %s), median of %d\n", width.c_str(),
+                height.c_str(), options.Startups);
+    std::printf("  area-tutor %.1f ms, bare window %.1f ms: ratio %.2f (at most 1.3: %s)\n", startProgram, startBare,
+                startRatio, Verdict(startRatio <= 1.3));
+
+    const double extraStartMb = (Median(programKb) - Median(bareKb)) / 1024.0;
+    const double extraTourMb = (Median(tourKb) - Median(bareKb)) / 1024.0;
+    std::printf("Peak resident memory, median\n");
+    std::printf("  bare window %.1f MB; area-tutor at its first paint %.1f MB (+%.1f MB), after showing every "
+                "screen %.1f MB (+%.1f MB) (at most +12 MB: %s)\n",
+                Median(bareKb) / 1024.0, Median(programKb) / 1024.0, extraStartMb, Median(tourKb) / 1024.0,
+                extraTourMb, Verdict(std::max(extraStartMb, extraTourMb) <= 12.0));
+
+    // name -> the shows of that screen and of its empty window, first and later.
+    struct TShowTimes {
+        std::vector<double> FirstForm, FirstEmpty, LaterForm, LaterEmpty;
+    };
+    std::map<std::string, TShowTimes> shows;
+    for (int i = 0; i < options.ShowRuns; ++i) {
+        const TChildRun run = RunChildProcess({"shows", std::to_string(options.Passes)});
+        for (const std::vector<std::string>& show : run.Shows) {
+            TShowTimes& times = shows[show.at(0)];
+            const bool first = show.at(1) == "0";
+            (first ? times.FirstForm : times.LaterForm).push_back(std::stod(show.at(2)));
+            (first ? times.FirstEmpty : times.LaterEmpty).push_back(std::stod(show.at(3)));
+        }
+    }
+    std::printf("Showing a screen through SwitchScreen until painted, beside an empty window of its size;\n"
+                "medians of %d first shows and %d later shows (targets: at most 16 ms and 1.5 x the empty window)\n",
+                options.ShowRuns, options.ShowRuns * (options.Passes - 1));
+    std::printf("  %-7s %9s %9s %6s   %9s %9s %6s\n", "screen", "first ms", "empty ms", "ratio", "later ms", "empty ms",
+                "ratio");
+    bool showsWithin = true;
+    double worstFirst = 0, worstLater = 0;
+    for (std::string_view name : ScreenSet::Names) {
+        const TShowTimes& times = shows[std::string(name)];
+        const double firstForm = Median(times.FirstForm), firstEmpty = Median(times.FirstEmpty);
+        const double laterForm = Median(times.LaterForm), laterEmpty = Median(times.LaterEmpty);
+        const double firstRatio = firstForm / firstEmpty, laterRatio = laterForm / laterEmpty;
+        const bool within = firstForm <= 16 && laterForm <= 16 && firstRatio <= 1.5 && laterRatio <= 1.5;
+        showsWithin = showsWithin && within;
+        worstFirst = std::max(worstFirst, firstRatio);
+        worstLater = std::max(worstLater, laterRatio);
+        std::printf("  %-7.*s %9.2f %9.2f %6.2f   %9.2f %9.2f %6.2f  %s\n", static_cast<int>(name.size()), name.data(),
+                    firstForm, firstEmpty, firstRatio, laterForm, laterEmpty, laterRatio, Verdict(within));
+    }
+    std::printf("Summary: start-up %.2f x; memory +%.1f MB; worst show ratio first %.2f x, later %.2f x: %s\n",
+                startRatio, std::max(extraStartMb, extraTourMb), worstFirst, worstLater,
+                Verdict(startRatio <= 1.3 && std::max(extraStartMb, extraTourMb) <= 12.0 && showsWithin));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        return RunChild(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    self = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string(argv[0]);
+    TOptions options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        const int value = std::stoi(argv[i + 1]);
+        if (option == "--startups") {
+            options.Startups = value;
+        } else if (option == "--show-runs") {
+            options.ShowRuns = value;
+        } else if (option == "--passes") {
+            options.Passes = std::max(2, value);
+        } else {
+            std::fprintf(stderr, "usage: %s [--startups N] [--show-runs N] [--passes N]\n", argv[0]);
+            return 2;
+        }
+    }
+    return RunDriver(options);
+}

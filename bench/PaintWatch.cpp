@@ -1,0 +1,57 @@
+#include "bench/PaintWatch.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <sys/resource.h>
+
+TPaintWatch::TPaintWatch(QWidget* window, std::function<void(TClock::time_point)> done)
+    : window_(window), done_(std::move(done)) {
+    // The native window may not exist yet (a first show makes it): watch every
+    // object and pick out the window's own expose.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TPaintWatch::~TPaintWatch() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool TPaintWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (!fired_ && event->type() == QEvent::Expose && watched == window_->windowHandle() &&
+        window_->windowHandle()->isExposed()) {
+        fired_ = true;
+        // Queued: runs once the expose has been handled, that is painted and flushed.
+        QMetaObject::invokeMethod(
+            this, [this] { done_(TClock::now()); }, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+double TimeShow(QWidget* window, const std::function<void()>& show, int timeoutMs) {
+    QEventLoop loop;
+    TClock::time_point paintedAt{};
+    bool painted = false;
+    TPaintWatch watch(window, [&](TClock::time_point at) {
+        paintedAt = at;
+        painted = true;
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    const TClock::time_point start = TClock::now();
+    show();
+    if (!painted) {
+        loop.exec();
+    }
+    return painted ? Milliseconds(paintedAt - start) : -1.0;
+}
+
+long PeakResidentKb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double Milliseconds(TClock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
