@@ -9,7 +9,7 @@
 
 namespace {
 
-// Room between the ink of a letter and its mark: close enough to read as one,
+// Room between the ink of a letter and the ink of its mark: close enough to read as one,
 // and tight enough that the long subscripts stay inside their windows.
 constexpr int MarkGap = 2;
 
@@ -97,7 +97,8 @@ void PlaceFormulaMark(QLabel* mark, const QLabel* formula, QChar letter, int occ
     // From the end of the letter's ink, not of its advance, which may hold a blank margin.
     const int letterRight = formula->x() + formulaMetrics.horizontalAdvance(text.left(end)) -
                             (end > 0 ? formulaMetrics.rightBearing(text[end - 1]) : 0);
-    const int x = letterRight + MarkGap;
+    const QString markText = mark->text();
+    const int x = letterRight + MarkGap - (markText.isEmpty() ? 0 : markMetrics.leftBearing(markText[0]));
     const int baseline = BaselineOf(formula);
     // A subscript stands a little below the formula's baseline.
     int y = baseline + markMetrics.descent() / 2 - markMetrics.ascent();
