@@ -13,6 +13,8 @@ struct THelpRequest {
     std::string_view Parameters;
     std::string_view Directory;
     int ShowCommand;
+
+    friend bool operator==(const THelpRequest&, const THelpRequest&) = default;
 };
 
 // Opens documents for the program; its failures are its own to report.
