@@ -24,7 +24,8 @@ const char* CaptionOf(TFigureIndex figure) {
     static const auto captions = [] {
         std::array<std::string, 11> result;
         for (TFigureIndex index = 1; index <= FigureCatalogue::FigureCount(); ++index) {
-            result[static_cast<std::size_t>(index - 1)] = std::string(FigureCatalogue::Entry(index).PageCaption);
+            result[static_cast<std::size_t>(index - 1)] =
+                std::string(FigureCatalogue::Entry(index).PageCaption);
         }
         return result;
     }();
@@ -47,14 +48,26 @@ TFormLayout Window(TFigureIndex figure, int left, int top, int width, int height
             .HasMenu = true};
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-QFont TitleFont() { return MakeFont(MsSansSerif, 32, true); }
-QFont BodyFont() { return MakeFont(MsSansSerif, 11); }
+QFont TitleFont() {
+    return MakeFont(MsSansSerif, 32, true);
+}
+QFont BodyFont() {
+    return MakeFont(MsSansSerif, 11);
+}
 
-TLabelStyle Opaque() { return {.Transparent = false}; }
-TLabelStyle Transparent() { return {}; }
-TLabelStyle Wrapped() { return {.WordWrap = true}; }
+TLabelStyle Opaque() {
+    return {.Transparent = false};
+}
+TLabelStyle Transparent() {
+    return {};
+}
+TLabelStyle Wrapped() {
+    return {.WordWrap = true};
+}
 
 TLabelStyle FixedSize(TLabelStyle style) {
     style.AutoSize = false;
@@ -66,8 +79,8 @@ TLabelStyle InWindowText(TLabelStyle style) {
     return style;
 }
 
-TPictureBox* AddPicture(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure, int number,
-                        const char* hint) {
+TPictureBox* AddPicture(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
+                        int number, const char* hint) {
     auto* picture = new TPictureBox(parent, name, box, false);
     picture->SetPicture(FigureCatalogue::PictureById(figure.Pictures[static_cast<std::size_t>(number - 1)]));
     picture->setAccessibleName(Text(figure.ListName));
@@ -100,8 +113,9 @@ void MakeCommands(TForm& page, const TCommandsLayout& layout, TPageCommands& com
 
     QWidget* client = page.Client();
     const QFont font = WindowFont();
-    commands.Button1 = AddButton(client, "Button1", layout.Button1, QStringLiteral("Назад в меню выбора фигур"), font,
-                                 QStringLiteral("Нажмите для перехода в меню выбора фигур"));
+    commands.Button1 =
+        AddButton(client, "Button1", layout.Button1, QStringLiteral("Назад в меню выбора фигур"), font,
+                  QStringLiteral("Нажмите для перехода в меню выбора фигур"));
     commands.Button2 = AddButton(client, "Button2", layout.Button2, QStringLiteral("В начальное меню"), font,
                                  QStringLiteral("Нажмите для перехода в начальное меню"));
     const auto addNext = [&] {
@@ -112,7 +126,8 @@ void MakeCommands(TForm& page, const TCommandsLayout& layout, TPageCommands& com
     };
     const auto addPrevious = [&] {
         if (layout.Button4) {
-            commands.Button4 = AddButton(client, "Button4", *layout.Button4, QStringLiteral("Предыдущая фигура"), font);
+            commands.Button4 =
+                AddButton(client, "Button4", *layout.Button4, QStringLiteral("Предыдущая фигура"), font);
         }
     };
     if (layout.Order == TButtonOrder::boNextFirst) {
@@ -137,10 +152,20 @@ void MakeCommands(TForm& page, const TCommandsLayout& layout, TPageCommands& com
     }
 }
 
-void BackToSelection(TForm& page) { SwitchTo(page, "Form2"); }
-void ToStart(TForm& page) { SwitchTo(page, "Form1"); }
-void ToPrevious(TForm& page, TFigureIndex figure) { SwitchTo(page, FigurePageName(*FigureCatalogue::Previous(figure))); }
-void ToNext(TForm& page, TFigureIndex figure) { SwitchTo(page, FigurePageName(*FigureCatalogue::Next(figure))); }
-void Help() { OpenHelp(Shell()); }
+void BackToSelection(TForm& page) {
+    SwitchTo(page, "Form2");
+}
+void ToStart(TForm& page) {
+    SwitchTo(page, "Form1");
+}
+void ToPrevious(TForm& page, TFigureIndex figure) {
+    SwitchTo(page, FigurePageName(*FigureCatalogue::Previous(figure)));
+}
+void ToNext(TForm& page, TFigureIndex figure) {
+    SwitchTo(page, FigurePageName(*FigureCatalogue::Next(figure)));
+}
+void Help() {
+    OpenHelp(Shell());
+}
 
 }  // namespace FigurePage

@@ -42,8 +42,8 @@ TLabelStyle InWindowText(TLabelStyle style);  // the window font's labels and th
 
 // An opaque box showing the figure's `number`-th picture (counting from 1); readers
 // announce it by the figure's list name.
-TPictureBox* AddPicture(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure, int number,
-                        const char* hint = PictureHint);
+TPictureBox* AddPicture(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
+                        int number, const char* hint = PictureHint);
 
 // The transparent formula label with its hint.
 QLabel* AddFormula(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
@@ -58,10 +58,10 @@ enum class TButtonOrder { boPreviousFirst, boNextFirst };
 // button, the last no next-figure button. Buttons are made, and take the focus, in
 // the order back, start, then previous and next in the order given.
 struct TCommandsLayout {
-    QRect Button1{};                // back to the figure selection screen
-    QRect Button2{};                // to the start screen
-    std::optional<QRect> Button3{}; // to the next figure's page
-    std::optional<QRect> Button4{}; // to the previous figure's page
+    QRect Button1{};                 // back to the figure selection screen
+    QRect Button2{};                 // to the start screen
+    std::optional<QRect> Button3{};  // to the next figure's page
+    std::optional<QRect> Button4{};  // to the previous figure's page
     TButtonOrder Order = TButtonOrder::boPreviousFirst;
     const char* NextCaption = "Следующая фигура";
 };

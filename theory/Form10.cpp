@@ -12,7 +12,8 @@ TForm10::TForm10(ScreenSet& screens) : TForm(screens, Window(Figure, 237, 120, 5
     QWidget* client = Client();
     Image1 = AddPicture(client, "Image1", {24, 56, 193, 185}, figure, 1);
     Label2 = AddLabel(client, "Label2", {32, 8, 156, 37}, Text(figure.Heading), TitleFont(), Opaque());
-    Label3 = AddLabel(client, "Label3", {232, 56, 265, 39}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
+    Label3 =
+        AddLabel(client, "Label3", {232, 56, 265, 39}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
     Label5 = AddFormula(client, "Label5", {232, 112, 243, 90}, figure, MakeFont(ArialBlack, 64));
     Label6 = AddLabel(client, "Label6", {232, 200, 297, 26}, Text(figure.Legends[0]), BodyFont(), Wrapped());
     Label7 = AddLabel(client, "Label7", {232, 104, 249, 25}, Text(figure.FormulaIntro), WindowFont(),
@@ -33,10 +34,24 @@ TForm10::TForm10(ScreenSet& screens) : TForm(screens, Window(Figure, 237, 120, 5
                         .Button4 = QRect{264, 362, 249, 17}});
 }
 
-void TForm10::Button1Click() { BackToSelection(*this); }
-void TForm10::Button2Click() { ToStart(*this); }
-void TForm10::Button3Click() { ToNext(*this, Figure); }
-void TForm10::Button4Click() { ToPrevious(*this, Figure); }
-void TForm10::N2Click() { BackToSelection(*this); }
-void TForm10::N3Click() { ToStart(*this); }
-void TForm10::N4Click() { Help(); }
+void TForm10::Button1Click() {
+    BackToSelection(*this);
+}
+void TForm10::Button2Click() {
+    ToStart(*this);
+}
+void TForm10::Button3Click() {
+    ToNext(*this, Figure);
+}
+void TForm10::Button4Click() {
+    ToPrevious(*this, Figure);
+}
+void TForm10::N2Click() {
+    BackToSelection(*this);
+}
+void TForm10::N3Click() {
+    ToStart(*this);
+}
+void TForm10::N4Click() {
+    Help();
+}

@@ -12,10 +12,13 @@ TForm5::TForm5(ScreenSet& screens) : TForm(screens, Window(Figure, 283, 170, 545
     QWidget* client = Client();
     Image1 = AddPicture(client, "Image1", {40, 80, 177, 145}, figure, 1);
     Label2 = AddLabel(client, "Label2", {32, 8, 241, 37}, Text(figure.Heading), TitleFont(), Opaque());
-    Label3 = AddLabel(client, "Label3", {248, 48, 281, 52}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
-    Label4 = AddLabel(client, "Label4", {248, 112, 278, 13}, Text(figure.FormulaIntro), BodyFont(), Transparent());
+    Label3 =
+        AddLabel(client, "Label3", {248, 48, 281, 52}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
+    Label4 =
+        AddLabel(client, "Label4", {248, 112, 278, 13}, Text(figure.FormulaIntro), BodyFont(), Transparent());
     Label5 = AddFormula(client, "Label5", {256, 136, 210, 90}, figure, MakeFont(ArialBlack, 64));
-    Label6 = AddLabel(client, "Label6", {248, 232, 193, 13}, Text(figure.Legends[0]), BodyFont(), Transparent());
+    Label6 =
+        AddLabel(client, "Label6", {248, 232, 193, 13}, Text(figure.Legends[0]), BodyFont(), Transparent());
     const QFont letterFont = MakeFont(MsSansSerif, 13, true);
     Label1 = AddLabel(client, "Label1", {270, 230, 9, 16}, Text(figure.LegendMarks[0].Text), letterFont,
                       InWindowText(Opaque()));
@@ -29,10 +32,24 @@ TForm5::TForm5(ScreenSet& screens) : TForm(screens, Window(Figure, 283, 170, 545
                         .Button4 = QRect{8, 280, 241, 17}});
 }
 
-void TForm5::Button1Click() { BackToSelection(*this); }
-void TForm5::Button2Click() { ToStart(*this); }
-void TForm5::Button3Click() { ToNext(*this, Figure); }
-void TForm5::Button4Click() { ToPrevious(*this, Figure); }
-void TForm5::N2Click() { BackToSelection(*this); }
-void TForm5::N3Click() { ToStart(*this); }
-void TForm5::N4Click() { Help(); }
+void TForm5::Button1Click() {
+    BackToSelection(*this);
+}
+void TForm5::Button2Click() {
+    ToStart(*this);
+}
+void TForm5::Button3Click() {
+    ToNext(*this, Figure);
+}
+void TForm5::Button4Click() {
+    ToPrevious(*this, Figure);
+}
+void TForm5::N2Click() {
+    BackToSelection(*this);
+}
+void TForm5::N3Click() {
+    ToStart(*this);
+}
+void TForm5::N4Click() {
+    Help();
+}

@@ -11,9 +11,11 @@ TForm6::TForm6(ScreenSet& screens) : TForm(screens, Window(Figure, 195, 122, 528
     QWidget* client = Client();
     Image1 = AddPicture(client, "Image1", {24, 48, 217, 209}, figure, 1);
     Label2 = AddLabel(client, "Label2", {32, 8, 188, 37}, Text(figure.Heading), TitleFont(), Opaque());
-    Label3 = AddLabel(client, "Label3", {248, 48, 251, 26}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
+    Label3 =
+        AddLabel(client, "Label3", {248, 48, 251, 26}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
     Label5 = AddFormula(client, "Label5", {248, 176, 271, 90}, figure, MakeFont(ArialBlack, 64));
-    Label6 = AddLabel(client, "Label6", {248, 256, 86, 13}, Text(figure.Legends[0]), BodyFont(), Transparent());
+    Label6 =
+        AddLabel(client, "Label6", {248, 256, 86, 13}, Text(figure.Legends[0]), BodyFont(), Transparent());
     Label1 = AddLabel(client, "Label1", {248, 80, 205, 26}, Text(figure.Definitions[1]), WindowFont(),
                       InWindowText(Wrapped()));
     Label7 = AddLabel(client, "Label7", {248, 160, 252, 26}, Text(figure.FormulaIntro), WindowFont(),
@@ -26,10 +28,24 @@ TForm6::TForm6(ScreenSet& screens) : TForm(screens, Window(Figure, 195, 122, 528
                         .Button4 = QRect{16, 312, 241, 17}});
 }
 
-void TForm6::Button1Click() { BackToSelection(*this); }
-void TForm6::Button2Click() { ToStart(*this); }
-void TForm6::Button3Click() { ToNext(*this, Figure); }
-void TForm6::Button4Click() { ToPrevious(*this, Figure); }
-void TForm6::N2Click() { BackToSelection(*this); }
-void TForm6::N3Click() { ToStart(*this); }
-void TForm6::N4Click() { Help(); }
+void TForm6::Button1Click() {
+    BackToSelection(*this);
+}
+void TForm6::Button2Click() {
+    ToStart(*this);
+}
+void TForm6::Button3Click() {
+    ToNext(*this, Figure);
+}
+void TForm6::Button4Click() {
+    ToPrevious(*this, Figure);
+}
+void TForm6::N2Click() {
+    BackToSelection(*this);
+}
+void TForm6::N3Click() {
+    ToStart(*this);
+}
+void TForm6::N4Click() {
+    Help();
+}

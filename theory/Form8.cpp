@@ -12,7 +12,8 @@ TForm8::TForm8(ScreenSet& screens) : TForm(screens, Window(Figure, 284, 165, 514
     QWidget* client = Client();
     Image1 = AddPicture(client, "Image1", {24, 56, 193, 185}, figure, 1);
     Label2 = AddLabel(client, "Label2", {32, 8, 103, 37}, Text(figure.Heading), TitleFont(), Opaque());
-    Label3 = AddLabel(client, "Label3", {248, 48, 247, 39}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
+    Label3 =
+        AddLabel(client, "Label3", {248, 48, 247, 39}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
     Label5 = AddFormula(client, "Label5", {248, 136, 212, 90}, figure, MakeFont(ArialBlack, 64));
     Label6 = AddLabel(client, "Label6", {248, 232, 236, 26}, Text(figure.Legends[0]), BodyFont(), Wrapped());
     Label7 = AddLabel(client, "Label7", {248, 112, 219, 13}, Text(figure.FormulaIntro), WindowFont(),
@@ -27,10 +28,24 @@ TForm8::TForm8(ScreenSet& screens) : TForm(screens, Window(Figure, 284, 165, 514
                         .Order = TButtonOrder::boNextFirst});
 }
 
-void TForm8::Button1Click() { BackToSelection(*this); }
-void TForm8::Button2Click() { ToStart(*this); }
-void TForm8::Button3Click() { ToNext(*this, Figure); }
-void TForm8::Button4Click() { ToPrevious(*this, Figure); }
-void TForm8::N2Click() { BackToSelection(*this); }
-void TForm8::N3Click() { ToStart(*this); }
-void TForm8::N4Click() { Help(); }
+void TForm8::Button1Click() {
+    BackToSelection(*this);
+}
+void TForm8::Button2Click() {
+    ToStart(*this);
+}
+void TForm8::Button3Click() {
+    ToNext(*this, Figure);
+}
+void TForm8::Button4Click() {
+    ToPrevious(*this, Figure);
+}
+void TForm8::N2Click() {
+    BackToSelection(*this);
+}
+void TForm8::N3Click() {
+    ToStart(*this);
+}
+void TForm8::N4Click() {
+    Help();
+}

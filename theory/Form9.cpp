@@ -12,7 +12,8 @@ TForm9::TForm9(ScreenSet& screens) : TForm(screens, Window(Figure, 256, 186, 557
     QWidget* client = Client();
     Image1 = AddPicture(client, "Image1", {24, 56, 193, 185}, figure, 1);
     Label2 = AddLabel(client, "Label2", {32, 8, 147, 37}, Text(figure.Heading), TitleFont(), Opaque());
-    Label3 = AddLabel(client, "Label3", {248, 48, 220, 26}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
+    Label3 =
+        AddLabel(client, "Label3", {248, 48, 220, 26}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
     Label5 = AddFormula(client, "Label5", {240, 120, 201, 68}, figure, MakeFont(ArialBlack, 48, true));
     // The legend is the empty text: nothing to size to, so it keeps its box.
     Label6 = WithEmptyHint(AddLabel(client, "Label6", {248, 232, 3, 13}, Text(figure.Legends[0]), BodyFont(),
@@ -32,10 +33,24 @@ TForm9::TForm9(ScreenSet& screens) : TForm(screens, Window(Figure, 256, 186, 557
                         .Button4 = QRect{8, 286, 241, 17}});
 }
 
-void TForm9::Button1Click() { BackToSelection(*this); }
-void TForm9::Button2Click() { ToStart(*this); }
-void TForm9::Button3Click() { ToNext(*this, Figure); }
-void TForm9::Button4Click() { ToPrevious(*this, Figure); }
-void TForm9::N2Click() { BackToSelection(*this); }
-void TForm9::N3Click() { ToStart(*this); }
-void TForm9::N4Click() { Help(); }
+void TForm9::Button1Click() {
+    BackToSelection(*this);
+}
+void TForm9::Button2Click() {
+    ToStart(*this);
+}
+void TForm9::Button3Click() {
+    ToNext(*this, Figure);
+}
+void TForm9::Button4Click() {
+    ToPrevious(*this, Figure);
+}
+void TForm9::N2Click() {
+    BackToSelection(*this);
+}
+void TForm9::N3Click() {
+    ToStart(*this);
+}
+void TForm9::N4Click() {
+    Help();
+}

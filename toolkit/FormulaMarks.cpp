@@ -61,12 +61,18 @@ double NamedAscent(const QString& family) {
     return 0.0;
 }
 
-// Where the text of a label stands, in its parent's pixels.
+// Where the text of a label begins and stands, in its parent's pixels.
+int TextLeftOf(const QLabel* label) {
+    return label->x() + label->contentsRect().left();
+}
+
 int BaselineOf(const QLabel* label) {
     return label->y() + label->contentsRect().top() + label->fontMetrics().ascent();
 }
 
-bool KeepsLayoutPlace(const QLabel* mark, const QLabel* text) { return HasNamedFace(mark) && HasNamedFace(text); }
+bool KeepsLayoutPlace(const QLabel* mark, const QLabel* text) {
+    return HasNamedFace(mark) && HasNamedFace(text);
+}
 
 }  // namespace
 
@@ -95,7 +101,7 @@ void PlaceFormulaMark(QLabel* mark, const QLabel* formula, QChar letter, int occ
     const QString text = formula->text();
     const qsizetype end = EndOfLetter(text, letter, occurrence);
     // From the end of the letter's ink, not of its advance, which may hold a blank margin.
-    const int letterRight = formula->x() + formulaMetrics.horizontalAdvance(text.left(end)) -
+    const int letterRight = TextLeftOf(formula) + formulaMetrics.horizontalAdvance(text.left(end)) -
                             (end > 0 ? formulaMetrics.rightBearing(text[end - 1]) : 0);
     const QString markText = mark->text();
     const int x = letterRight + MarkGap - (markText.isEmpty() ? 0 : markMetrics.leftBearing(markText[0]));
@@ -116,7 +122,7 @@ void PlaceGapLetter(QLabel* mark, const QLabel* legend, int gap) {
     const QFontMetrics legendMetrics = legend->fontMetrics();
     const QString text = legend->text();
     const TGap blanks = GapOf(text, gap);
-    const int gapLeft = legend->x() + legendMetrics.horizontalAdvance(text.left(blanks.Start));
+    const int gapLeft = TextLeftOf(legend) + legendMetrics.horizontalAdvance(text.left(blanks.Start));
     const int gapWidth = legendMetrics.horizontalAdvance(text.mid(blanks.Start, blanks.Length));
     const int baseline = BaselineOf(legend);
     mark->move(gapLeft + (gapWidth - mark->width()) / 2, baseline - mark->fontMetrics().ascent());

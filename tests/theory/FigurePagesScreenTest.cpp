@@ -2,6 +2,7 @@
 // layout, the chain of pages, the commands shared by all pages and help, the marks
 // beside their letters, the empty legend and a page coming back as it was left.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolTip>
-#include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
@@ -88,13 +88,17 @@ const TFontSpec Body{"MS Sans Serif", 11};
 const TFontSpec WindowText{"MS Sans Serif", 11};
 const TFontSpec Black64{"Arial Black", 64};
 
-TControl Picture(const char* name, QRect box, TShows shows = TShows::shPicture1, const char* hint = PictureHint) {
+TControl Picture(const char* name, QRect box, TShows shows = TShows::shPicture1,
+                 const char* hint = PictureHint) {
     return {name, shows, box, {}, true, TSizing::szFixed, hint};
 }
 
-TControl Heading(const char* name, QRect box) { return {name, TShows::shHeading, box, Title, true, TSizing::szFitted}; }
+TControl Heading(const char* name, QRect box) {
+    return {name, TShows::shHeading, box, Title, true, TSizing::szFitted};
+}
 
-TControl Text(const char* name, TShows shows, QRect box, TFontSpec font, TSizing sizing, bool opaque = false) {
+TControl Text(const char* name, TShows shows, QRect box, TFontSpec font, TSizing sizing,
+              bool opaque = false) {
     return {name, shows, box, font, opaque, sizing};
 }
 
@@ -103,7 +107,8 @@ TControl Formula(const char* name, QRect box, TFontSpec font, const char* hint =
     return {name, TShows::shFormula, box, font, false, sizing, hint};
 }
 
-TControl Mark(const char* name, TShows shows, QRect box, TFontSpec font, bool opaque, const char* hint = nullptr) {
+TControl Mark(const char* name, TShows shows, QRect box, TFontSpec font, bool opaque,
+              const char* hint = nullptr) {
     return {name, shows, box, font, opaque, TSizing::szFitted, hint, true};
 }
 
@@ -122,7 +127,9 @@ using enum TSizing;
 
 const std::vector<TPage>& Pages() {
     static const std::vector<TPage> pages = {
-        {"Form3", 1, {234, 167, 612, 354},
+        {"Form3",
+         1,
+         {234, 167, 612, 354},
          {Picture("Image1", {8, 48, 321, 193}, shPicture1, "Изображение прямоугольника"),
           Heading("Label1", {32, 8, 230, 37}),
           Text("Label2", shDefinition1, {336, 48, 224, 52}, Body, szWrapped),
@@ -133,7 +140,9 @@ const std::vector<TPage>& Pages() {
           Button("Button1", {16, 256, 281, 17}), Button("Button2", {320, 256, 281, 17}),
           Button("Button3", {320, 280, 281, 17})},
          {"Button1", "Button2", "Button3"}},
-        {"Form4", 2, {293, 169, 517, 375},
+        {"Form4",
+         2,
+         {293, 169, 517, 375},
          {Picture("Image1", {8, 48, 233, 193}), Heading("Label1", {32, 8, 69, 37}),
           Text("Label2", shDefinition1, {248, 48, 181, 26}, Body, szWrapped),
           Text("Label3", shIntro, {248, 112, 213, 13}, Body, szFitted),
@@ -143,17 +152,22 @@ const std::vector<TPage>& Pages() {
           Button("Button1", {8, 256, 241, 17}), Button("Button2", {256, 256, 249, 17}),
           Button("Button3", {256, 280, 249, 17}), Button("Button4", {8, 280, 241, 17})},
          {"Button1", "Button2", "Button3", "Button4"}},
-        {"Form5", 3, {283, 170, 545, 352},
+        {"Form5",
+         3,
+         {283, 170, 545, 352},
          {Picture("Image1", {40, 80, 177, 145}), Heading("Label2", {32, 8, 241, 37}),
           Text("Label3", shDefinition1, {248, 48, 281, 52}, Body, szWrapped),
-          Text("Label4", shIntro, {248, 112, 278, 13}, Body, szFitted), Formula("Label5", {256, 136, 210, 90}, Black64),
+          Text("Label4", shIntro, {248, 112, 278, 13}, Body, szFitted),
+          Formula("Label5", {256, 136, 210, 90}, Black64),
           Text("Label6", shLegend1, {248, 232, 193, 13}, Body, szFitted),
           Mark("Label1", shLegendMark1, {270, 230, 9, 16}, {"MS Sans Serif", 13, true}, true),
           Mark("Label7", shLegendMark2, {350, 230, 10, 16}, {"MS Sans Serif", 13, true}, true),
           Button("Button1", {8, 256, 241, 17}), Button("Button2", {256, 256, 249, 17}),
           Button("Button4", {8, 280, 241, 17}), Button("Button3", {256, 280, 249, 17})},
          {"Button1", "Button2", "Button4", "Button3"}},
-        {"Form6", 4, {195, 122, 528, 390},
+        {"Form6",
+         4,
+         {195, 122, 528, 390},
          {Picture("Image1", {24, 48, 217, 209}), Heading("Label2", {32, 8, 188, 37}),
           Text("Label3", shDefinition1, {248, 48, 251, 26}, Body, szWrapped),
           Formula("Label5", {248, 176, 271, 90}, Black64),
@@ -164,7 +178,9 @@ const std::vector<TPage>& Pages() {
           Button("Button1", {16, 288, 241, 17}), Button("Button2", {264, 288, 249, 17}),
           Button("Button4", {16, 312, 241, 17}), Button("Button3", {264, 312, 249, 17})},
          {"Button1", "Button2", "Button4", "Button3"}},
-        {"Form7", 5, {208, 142, 690, 421},
+        {"Form7",
+         5,
+         {208, 142, 690, 421},
          {Picture("Image1", {24, 56, 249, 257}), Heading("Label2", {32, 8, 252, 37}),
           Text("Label3", shDefinition1, {296, 48, 249, 39}, Body, szWrapped),
           Text("Label4", shIntro, {296, 96, 249, 26}, Body, szWrapped),
@@ -173,7 +189,9 @@ const std::vector<TPage>& Pages() {
           Button("Button1", {24, 320, 241, 17}), Button("Button2", {272, 320, 249, 17}),
           Button("Button4", {24, 344, 241, 17}), Button("Button3", {272, 344, 249, 17})},
          {"Button1", "Button2", "Button4", "Button3"}},
-        {"Form8", 6, {284, 165, 514, 362},
+        {"Form8",
+         6,
+         {284, 165, 514, 362},
          {Picture("Image1", {24, 56, 193, 185}), Heading("Label2", {32, 8, 103, 37}),
           Text("Label3", shDefinition1, {248, 48, 247, 39}, Body, szWrapped),
           Formula("Label5", {248, 136, 212, 90}, Black64),
@@ -183,18 +201,25 @@ const std::vector<TPage>& Pages() {
           Button("Button1", {8, 264, 241, 17}), Button("Button2", {254, 264, 249, 17}),
           Button("Button3", {254, 286, 249, 17}), Button("Button4", {8, 286, 241, 17})},
          {"Button1", "Button2", "Button3", "Button4"}},
-        {"Form9", 7, {256, 186, 557, 363},
-         {Picture("Image1", {24, 56, 193, 185}), Heading("Label2", {32, 8, 147, 37}),
+        {"Form9",
+         7,
+         {256, 186, 557, 363},
+         {Picture("Image1", {24, 56, 193, 185}),
+          Heading("Label2", {32, 8, 147, 37}),
           Text("Label3", shDefinition1, {248, 48, 220, 26}, Body, szWrapped),
           Formula("Label5", {240, 120, 201, 68}, {"Arial Black", 48, true}),
           {"Label6", shLegend1, {248, 232, 3, 13}, Body, false, szFixed, ""},
           Text("Label7", shIntro, {248, 96, 233, 33}, WindowText, szWrapped),
           Mark("Label1", shFormulaMark1, {336, 160, 39, 20}, {"MS Sans Serif", 16, true, true}, false),
           Mark("Label4", shFormulaMark2, {440, 160, 107, 20}, {"MS Sans Serif", 16, true, true}, false),
-          Button("Button1", {8, 264, 241, 17}), Button("Button2", {254, 264, 249, 17}),
-          Button("Button4", {8, 286, 241, 17}), Button("Button3", {254, 286, 249, 17})},
+          Button("Button1", {8, 264, 241, 17}),
+          Button("Button2", {254, 264, 249, 17}),
+          Button("Button4", {8, 286, 241, 17}),
+          Button("Button3", {254, 286, 249, 17})},
          {"Button1", "Button2", "Button4", "Button3"}},
-        {"Form10", 8, {237, 120, 545, 474},
+        {"Form10",
+         8,
+         {237, 120, 545, 474},
          {Picture("Image1", {24, 56, 193, 185}), Heading("Label2", {32, 8, 156, 37}),
           Text("Label3", shDefinition1, {232, 56, 265, 39}, Body, szWrapped),
           Formula("Label5", {232, 112, 243, 90}, Black64),
@@ -207,7 +232,9 @@ const std::vector<TPage>& Pages() {
           Button("Button1", {264, 322, 249, 17}), Button("Button2", {264, 342, 249, 17}),
           Button("Button4", {264, 362, 249, 17}), Button("Button3", {264, 382, 249, 17})},
          {"Button1", "Button2", "Button4", "Button3"}},
-        {"Form11", 9, {250, 189, 565, 359},
+        {"Form11",
+         9,
+         {250, 189, 565, 359},
          {Picture("Image1", {24, 56, 193, 185}), Heading("Label2", {56, 8, 91, 37}),
           Text("Label3", shDefinition1, {232, 48, 250, 26}, Body, szWrapped),
           Formula("Label5", {224, 104, 332, 90}, Black64),
@@ -216,7 +243,9 @@ const std::vector<TPage>& Pages() {
           Button("Button1", {16, 264, 241, 17}), Button("Button2", {262, 264, 249, 17}),
           Button("Button3", {262, 286, 249, 17}), Button("Button4", {16, 286, 241, 17})},
          {"Button1", "Button2", "Button3", "Button4"}},
-        {"Form12", 10, {226, 192, 618, 358},
+        {"Form12",
+         10,
+         {226, 192, 618, 358},
          {Picture("Image1", {24, 56, 193, 185}), Heading("Label2", {56, 8, 128, 37}),
           Text("Label3", shDefinition1, {232, 56, 274, 26}, Body, szWrapped),
           Formula("Label5", {224, 104, 375, 90}, Black64),
@@ -225,7 +254,9 @@ const std::vector<TPage>& Pages() {
           Button("Button1", {16, 264, 241, 17}), Button("Button2", {262, 264, 249, 17}),
           Button("Button4", {16, 286, 241, 17}), Button("Button3", {262, 286, 249, 17})},
          {"Button1", "Button2", "Button4", "Button3"}},
-        {"Form13", 11, {240, 193, 594, 381},
+        {"Form13",
+         11,
+         {240, 193, 594, 381},
          {Picture("Image1", {24, 56, 193, 185}), Heading("Label2", {56, 8, 118, 37}),
           Text("Label3", shDefinition1, {224, 48, 330, 52}, Body, szWrapped),
           Formula("Label5", {224, 136, 308, 90}, Black64),
@@ -246,24 +277,42 @@ QString FromUtf8(std::string_view text) {
 // The text a control shows, from the catalogue or the buttons' captions.
 QString Expected(const TFigureEntry& figure, TShows shows) {
     switch (shows) {
-        case shHeading: return FromUtf8(figure.Heading);
-        case shDefinition1: return FromUtf8(figure.Definitions.at(0));
-        case shDefinition2: return FromUtf8(figure.Definitions.at(1));
-        case shDefinition3: return FromUtf8(figure.Definitions.at(2));
-        case shIntro: return FromUtf8(figure.FormulaIntro);
-        case shFormula: return FromUtf8(figure.Formula);
-        case shLegend1: return FromUtf8(figure.Legends.at(0));
-        case shLegend2: return FromUtf8(figure.Legends.at(1));
-        case shFormulaMark1: return FromUtf8(figure.FormulaMarks.at(0).Text);
-        case shFormulaMark2: return FromUtf8(figure.FormulaMarks.at(1).Text);
-        case shLegendMark1: return FromUtf8(figure.LegendMarks.at(0).Text);
-        case shLegendMark2: return FromUtf8(figure.LegendMarks.at(1).Text);
-        case shBack: return QStringLiteral("Назад в меню выбора фигур");
-        case shStart: return QStringLiteral("В начальное меню");
-        case shPrevious: return QStringLiteral("Предыдущая фигура");
-        case shNext: return figure.Index == 1 ? QStringLiteral("следующая фигура") : QStringLiteral("Следующая фигура");
+        case shHeading:
+            return FromUtf8(figure.Heading);
+        case shDefinition1:
+            return FromUtf8(figure.Definitions.at(0));
+        case shDefinition2:
+            return FromUtf8(figure.Definitions.at(1));
+        case shDefinition3:
+            return FromUtf8(figure.Definitions.at(2));
+        case shIntro:
+            return FromUtf8(figure.FormulaIntro);
+        case shFormula:
+            return FromUtf8(figure.Formula);
+        case shLegend1:
+            return FromUtf8(figure.Legends.at(0));
+        case shLegend2:
+            return FromUtf8(figure.Legends.at(1));
+        case shFormulaMark1:
+            return FromUtf8(figure.FormulaMarks.at(0).Text);
+        case shFormulaMark2:
+            return FromUtf8(figure.FormulaMarks.at(1).Text);
+        case shLegendMark1:
+            return FromUtf8(figure.LegendMarks.at(0).Text);
+        case shLegendMark2:
+            return FromUtf8(figure.LegendMarks.at(1).Text);
+        case shBack:
+            return QStringLiteral("Назад в меню выбора фигур");
+        case shStart:
+            return QStringLiteral("В начальное меню");
+        case shPrevious:
+            return QStringLiteral("Предыдущая фигура");
+        case shNext:
+            return figure.Index == 1 ? QStringLiteral("следующая фигура")
+                                     : QStringLiteral("Следующая фигура");
         case shPicture1:
-        case shPicture2: return {};
+        case shPicture2:
+            return {};
     }
     return {};
 }
@@ -274,7 +323,9 @@ void HideAll(TScreenFixture& fixture) {
     }
 }
 
-QStringList Only(const char* name) { return {QString::fromLatin1(name)}; }
+QStringList Only(const char* name) {
+    return {QString::fromLatin1(name)};
+}
 
 // The widgets of a window that take the focus by Tab, in the order Tab visits them.
 QStringList TabChain(QWidget* first) {
@@ -291,7 +342,8 @@ QStringList TabChain(QWidget* first) {
 
 void ExpectShowsPicture(const TPictureBox* box, const TFigurePicture& picture, const QString& where) {
     const QImage& image = box->Image();
-    ASSERT_EQ(image.size(), QSize(std::min(box->width(), picture.Width), std::min(box->height(), picture.Height)))
+    ASSERT_EQ(image.size(),
+              QSize(std::min(box->width(), picture.Width), std::min(box->height(), picture.Height)))
         << where.toStdString();
     int wrong = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -366,8 +418,12 @@ TEST(FigurePages, EachPageIsLaidOutAsItsTableGivesIt) {
                 EXPECT_EQ(label->autoFillBackground(), c.Opaque);
                 EXPECT_EQ(label->wordWrap(), c.Sizing == szWrapped);
                 switch (c.Sizing) {
-                    case szFixed: EXPECT_EQ(label->size(), c.Box.size()); break;
-                    case szFitted: EXPECT_EQ(label->size(), label->sizeHint()); break;
+                    case szFixed:
+                        EXPECT_EQ(label->size(), c.Box.size());
+                        break;
+                    case szFitted:
+                        EXPECT_EQ(label->size(), label->sizeHint());
+                        break;
                     case szWrapped:
                         EXPECT_EQ(label->width(), c.Box.width());
                         EXPECT_EQ(label->height(), label->heightForWidth(c.Box.width()));
@@ -418,16 +474,18 @@ TEST(FigurePages, NoTextRunsOutOfTheWindowOrUnderTheButtons) {
         for (QLabel* label : form.Client()->findChildren<QLabel*>()) {
             SCOPED_TRACE(label->objectName().toStdString());
             const QFontMetrics metrics = label->fontMetrics();
-            const QPoint origin = label->pos() + label->contentsRect().topLeft() + QPoint(0, metrics.ascent());
+            const QPoint origin =
+                label->pos() + label->contentsRect().topLeft() + QPoint(0, metrics.ascent());
             QRect ink = label->wordWrap() ? label->geometry()
                                           : metrics.tightBoundingRect(label->text()).translated(origin);
             if (label->text().isEmpty()) {
                 ink = label->geometry();
             }
-            EXPECT_TRUE(client.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
-                                               << ink.height();
+            EXPECT_TRUE(client.contains(ink))
+                << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
             for (QPushButton* button : buttons) {
-                EXPECT_FALSE(label->geometry().intersects(button->geometry())) << button->objectName().toStdString();
+                EXPECT_FALSE(label->geometry().intersects(button->geometry()))
+                    << button->objectName().toStdString();
             }
         }
     }
@@ -436,14 +494,16 @@ TEST(FigurePages, NoTextRunsOutOfTheWindowOrUnderTheButtons) {
 TEST(FigurePages, NextAndPreviousWalkTheChainInFigureOrder) {
     TScreenFixture fixture;
     fixture.Screens().Screen("Form3").Show();
-    EXPECT_EQ(fixture.Form<TForm>("Form3").Client()->findChild<QPushButton*>(QStringLiteral("Button4")), nullptr);
+    EXPECT_EQ(fixture.Form<TForm>("Form3").Client()->findChild<QPushButton*>(QStringLiteral("Button4")),
+              nullptr);
     for (int n = 3; n < 13; ++n) {
         const std::string from = "Form" + std::to_string(n);
         const std::string to = "Form" + std::to_string(n + 1);
         Child<QPushButton>(fixture.Form<TForm>(from).Client(), "Button3")->click();
         EXPECT_EQ(fixture.VisibleScreens(), Only(to.c_str())) << from;
     }
-    EXPECT_EQ(fixture.Form<TForm>("Form13").Client()->findChild<QPushButton*>(QStringLiteral("Button3")), nullptr);
+    EXPECT_EQ(fixture.Form<TForm>("Form13").Client()->findChild<QPushButton*>(QStringLiteral("Button3")),
+              nullptr);
     for (int n = 13; n > 3; --n) {
         const std::string from = "Form" + std::to_string(n);
         const std::string to = "Form" + std::to_string(n - 1);
@@ -455,7 +515,9 @@ TEST(FigurePages, NextAndPreviousWalkTheChainInFigureOrder) {
 // Records, when its window is shown, whether the page being left was still visible.
 class TShowWatcher : public QObject {
 public:
-    TShowWatcher(QWidget* target, const QWidget* leaving) : leaving_(leaving) { target->installEventFilter(this); }
+    TShowWatcher(QWidget* target, const QWidget* leaving) : leaving_(leaving) {
+        target->installEventFilter(this);
+    }
     std::optional<bool> LeavingVisibleAtShow;
 
 protected:
@@ -475,8 +537,10 @@ TEST(FigurePages, ButtonsAndMenuItemsLeadBackToTheSelectionAndToTheStart) {
         const char* Control;
         bool MenuItem;
         const char* Target;
-    } const commands[] = {
-        {"Button1", false, "Form2"}, {"N2", true, "Form2"}, {"Button2", false, "Form1"}, {"N3", true, "Form1"}};
+    } const commands[] = {{"Button1", false, "Form2"},
+                          {"N2", true, "Form2"},
+                          {"Button2", false, "Form1"},
+                          {"N3", true, "Form1"}};
     TScreenFixture fixture;
     for (const TPage& page : Pages()) {
         auto& form = fixture.Form<TForm>(page.Name);
@@ -556,7 +620,8 @@ TEST(FigurePages, FormulaMarksStandRightAfterTheirLetters) {
         const auto* mark = Child<QLabel>(client, c.Mark);
         const QString text = formula->text();
         const QFontMetrics metrics = formula->fontMetrics();
-        const QRect letter = InkOf(formula, text.mid(c.LetterAt, 1), metrics.horizontalAdvance(text.left(c.LetterAt)));
+        const QRect letter =
+            InkOf(formula, text.mid(c.LetterAt, 1), metrics.horizontalAdvance(text.left(c.LetterAt)));
         const QRect ink = InkOf(mark, mark->text());
 
         const int gap = ink.left() - letter.right();
@@ -628,8 +693,8 @@ TEST(FigurePages, EmptyLegendAndEmptyHintsShowNothing) {
         const char* Control;
         const char* Tooltip;  // "" for none
     } const cases[] = {
-        {"Form9", "Label6", ""},  {"Form4", "Label6", ""},  {"Form8", "Label1", ""},
-        {"Form13", "Label1", ""}, {"Form9", "Label3", ""},  {"Form9", "Label5", FormulaHint},
+        {"Form9", "Label6", ""},          {"Form4", "Label6", ""}, {"Form8", "Label1", ""},
+        {"Form13", "Label1", ""},         {"Form9", "Label3", ""}, {"Form9", "Label5", FormulaHint},
         {"Form9", "Image1", PictureHint},
     };
     for (const TCase& c : cases) {
