@@ -10,7 +10,8 @@ std::string ToUtf8(std::u16string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
         }
         if (c < 0x80) {
@@ -33,8 +34,9 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 TEST(MatchFigureName, EachNameGivesItsFigure) {
-    const char* names[] = {"Прямоугольник", "Круг",     "Параллелограм", "Треугольник", "Параллелепипед", "Сфера",
-                           "Тетраэдр",      "Пирамида", "Конус",         "Цилиндр",     "Призма"};
+    const char* names[] = {"Прямоугольник",  "Круг",    "Параллелограм", "Треугольник",
+                           "Параллелепипед", "Сфера",   "Тетраэдр",      "Пирамида",
+                           "Конус",          "Цилиндр", "Призма"};
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(MatchFigureName(names[i]), i + 1) << names[i];
     }
@@ -54,8 +56,10 @@ TEST(MatchFigureName, OnlyTheExactTextMatches) {
         "Кру",
         "Кругг",
         "Круг\0"s,
-        "Параллелограмм",             // the list spells it with one м
-        "П" "a" "раллелограм",        // a Latin a in place of the Cyrillic one
+        "Параллелограмм",  // the list spells it with one м
+        "П"
+        "a"
+        "раллелограм",                // a Latin a in place of the Cyrillic one
         "Прямоугольник\xE2\x80\x8F",  // a right-to-left mark after it
         "\xEF\xBB\xBFПризма",         // a byte-order mark before it
         "Круг\xEF\xBF\xBD",           // a replacement character after it
@@ -168,8 +172,9 @@ TEST(CompleteFigureName, NoItemBeginsWithTheCandidate) {
 
 TEST(FoldCase, FoldsLatinAndCyrillicCapitalsOnly) {
     const std::pair<char16_t, char16_t> cases[] = {
-        {u'А', u'а'}, {u'Я', u'я'}, {u'П', u'п'}, {u'Ё', u'ё'}, {u'Ѐ', u'ѐ'}, {u'Џ', u'џ'},
-        {u'A', u'a'}, {u'Z', u'z'}, {u'а', u'а'}, {u'ё', u'ё'}, {u'е', u'е'}, {u'@', u'@'},
+        {u'А', u'а'}, {u'Я', u'я'},         {u'П', u'п'},         {u'Ё', u'ё'},
+        {u'Ѐ', u'ѐ'}, {u'Џ', u'џ'},         {u'A', u'a'},         {u'Z', u'z'},
+        {u'а', u'а'}, {u'ё', u'ё'},         {u'е', u'е'},         {u'@', u'@'},
         {u'[', u'['}, {u'Ѐ' - 1, u'Ѐ' - 1}, {u'я' + 1, u'я' + 1}, {0xD800, 0xD800},
     };
     for (const auto& [from, to] : cases) {
@@ -188,7 +193,9 @@ TEST(Utf8ToUtf16, DecodesAndReplacesWhatIsNotUtf8) {
         {"", u""},
         {"\xF0\x9F\x98\x80", u"\U0001F600"},
         {"\xD0", u"\uFFFD"},
-        {"a\x80" "b", u"a\uFFFDb"},
+        {"a\x80"
+         "b",
+         u"a\uFFFDb"},
         {"\xFF", u"\uFFFD"},
     };
     for (const auto& [from, to] : cases) {

@@ -1,0 +1,111 @@
+#include "toolkit/CompletingComboBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "toolkit/Controls.h"
+
+namespace {
+
+// The one character a key press types, when it types exactly one (a surrogate
+// pair counts as one) and that character is printable.
+std::optional<char32_t> TypedCharacter(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return std::nullopt;
+    }
+    const QString text = key.text();
+    char32_t c = 0;
+    if (text.size() == 1 && !text.at(0).isSurrogate()) {
+        c = text.at(0).unicode();
+    } else if (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate()) {
+        c = QChar::surrogateToUcs4(text.at(0), text.at(1));
+    } else {
+        return std::nullopt;
+    }
+    if (!QChar::isPrint(c)) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+class TCompletionFilter : public QObject {
+public:
+    TCompletionFilter(QComboBox* combo, TComboCompletionRule rule)
+        : QObject(combo), combo_(combo), rule_(std::move(rule)) {
+        combo->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const std::optional<char32_t> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        QLineEdit* edit = combo_->lineEdit();
+        if (!typed || edit == nullptr || edit->isReadOnly()) {
+            return false;
+        }
+        const bool selected = edit->hasSelectedText();
+        const std::optional<TComboCompletion> completion =
+            rule_(edit->text(), selected ? edit->selectionStart() : 0, selected ? edit->selectionLength() : 0,
+                  *typed);
+        if (!completion || completion->Item < 0 || completion->Item >= combo_->count()) {
+            return false;
+        }
+        // The index first: choosing an item puts its own text into the field.
+        combo_->setCurrentIndex(completion->Item);
+        combo_->setEditText(completion->Text);
+        edit->setSelection(completion->SelectionStart, completion->SelectionLength);
+        return true;
+    }
+
+private:
+    QComboBox* combo_;
+    TComboCompletionRule rule_;
+};
+
+// After an edit by the user that no completion made, no item is selected; the
+// text, the caret and the selection stay as the edit left them.
+void DropItemOnEdit(QComboBox* combo) {
+    QLineEdit* edit = combo->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit](const QString& text) {
+        if (combo->currentIndex() < 0) {
+            return;
+        }
+        const int cursor = edit->cursorPosition();
+        const QSignalBlocker blocker(edit);
+        combo->setCurrentIndex(-1);  // this empties the field
+        edit->setText(text);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+}  // namespace
+
+QComboBox* AddCompletingComboBox(QWidget* parent, const char* name, const QRect& box,
+                                 const QStringList& items, const QFont& font, const TComboStyle& style,
+                                 TComboCompletionRule rule) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setFont(font);
+    combo->setGeometry(box);
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);  // setEditable installs an inline completer of its own
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(style.VisibleRows);
+    combo->addItems(items);
+    for (int row = 0; row < combo->count(); ++row) {
+        const int width = combo->view()->sizeHintForIndex(combo->model()->index(row, 0)).width();
+        combo->setItemData(row, QSize(width, style.RowHeight), Qt::SizeHintRole);
+    }
+    combo->setCurrentIndex(-1);
+    combo->setEditText(style.Text);
+    combo->setAccessibleName(style.AccessibleName);
+    if (!style.Hint.isEmpty()) {
+        SetHint(combo, style.Hint);
+    }
+    DropItemOnEdit(combo);
+    new TCompletionFilter(combo, std::move(rule));
+    return combo;
+}
