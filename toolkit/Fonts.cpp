@@ -3,8 +3,8 @@
 #include <QStringList>
 
 void InstallFontSubstitutes() {
-    // Liberation shares Arial's and Times New Roman's metrics; DejaVu Sans Bold is
-    // the heaviest free sans at hand for Arial Black.
+    // Liberation shares Arial's and Times New Roman's metrics. Arial Black has no
+    // free twin; DejaVu Sans, broad like it, stands in at the weight the layout asks.
     QFont::insertSubstitutions(QString::fromLatin1(MsSansSerif),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QString::fromLatin1(ArialBlack),
