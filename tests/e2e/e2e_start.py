@@ -8,6 +8,8 @@ import tempfile
 import time
 import urllib.parse
 
+from Xlib import error as xerror
+
 from desktop import Desktop
 
 START = "Площадь геометрических фигур"
@@ -27,6 +29,18 @@ def stand_in_opener(folder, record):
     with open(path, "w") as script:
         script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + record + "'; done\n")
     os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+
+
+def wait_titles(desk, titles, timeout=10):
+    """desk.wait_titles that rides over a window going away while it is looked at
+    (the confirmation box, just answered)."""
+    def shown():
+        try:
+            return desk.visible_titles() == sorted(titles)
+        except xerror.XError:
+            return False
+
+    desk.wait(shown, "windows %r" % (titles,), timeout)
 
 
 def lines_of(path):
@@ -69,7 +83,7 @@ def help_without_an_opener_changes_nothing(program, output):
         assert desk.visible_titles() == [START], desk.visible_titles()
         # It still answers: the exit question comes up and No keeps it going.
         desk.click(window, *EXIT_BUTTON)
-        desk.wait_titles([CONFIRM, START])
+        wait_titles(desk, [CONFIRM, START])
 
 
 def exit_asks_and_no_keeps_it_yes_ends_it_with_0(program, output):
@@ -80,7 +94,7 @@ def exit_asks_and_no_keeps_it_yes_ends_it_with_0(program, output):
             desk.click(window, *EXIT_BUTTON)
             box = desk.window_titled(CONFIRM)
             desk.key(box, no)
-            desk.wait_titles([START])
+            wait_titles(desk, [START])
             assert desk.running()
         desk.click(window, *EXIT_BUTTON)
         box = desk.window_titled(CONFIRM)
