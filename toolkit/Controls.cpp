@@ -49,8 +49,9 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QRect& box, const QStr
     SetTextColour(label, style.TextColour);
     if (style.AutoSize) {
         if (style.WordWrap) {
-            label->setFixedHeight(label->heightForWidth(box.width()));
-            label->setFixedWidth(box.width());
+            // An empty label has no height for its width; it keeps its box.
+            const int height = label->heightForWidth(box.width());
+            label->setFixedSize(box.width(), height >= 0 ? height : box.height());
         } else {
             label->adjustSize();
             label->move(box.topLeft());

@@ -97,8 +97,13 @@ class Desktop:
         self.x.sync()
         windows = []
         for window in self._program_windows(self.root):
-            if window.get_wm_class() and "area-tutor" in " ".join(window.get_wm_class()).lower():
-                windows.append((window, self.title(window)))
+            # A window may go while it is read (a box just answered): then it is not on show.
+            try:
+                wm_class = window.get_wm_class()
+                if wm_class and "area-tutor" in " ".join(wm_class).lower():
+                    windows.append((window, self.title(window)))
+            except Exception:
+                continue
         return windows
 
     def visible_titles(self):
