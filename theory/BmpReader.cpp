@@ -5,10 +5,10 @@
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
-constexpr std::uint32_t InfoHeaderSize = 40;    // BITMAPINFOHEADER
-constexpr std::uint32_t V4HeaderSize = 108;     // BITMAPV4HEADER
-constexpr std::uint32_t V5HeaderSize = 124;     // BITMAPV5HEADER
-constexpr std::uint32_t CompressionRgb = 0;     // BI_RGB: no compression
+constexpr std::uint32_t InfoHeaderSize = 40;  // BITMAPINFOHEADER
+constexpr std::uint32_t V4HeaderSize = 108;   // BITMAPV4HEADER
+constexpr std::uint32_t V5HeaderSize = 124;   // BITMAPV5HEADER
+constexpr std::uint32_t CompressionRgb = 0;   // BI_RGB: no compression
 
 std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
@@ -52,8 +52,8 @@ TBmpReadResult Read(std::span<const std::uint8_t> bytes) {
         return Refuse("the data ends inside the information header");
     }
     if (fileSize > size) {
-        return Refuse("the header gives a file size of " + std::to_string(fileSize) + " bytes but the data has only " +
-                      std::to_string(size) + " (truncated)");
+        return Refuse("the header gives a file size of " + std::to_string(fileSize) +
+                      " bytes but the data has only " + std::to_string(size) + " (truncated)");
     }
     const std::int32_t width = S32(bytes, 18);
     const std::int32_t height = S32(bytes, 22);
@@ -70,21 +70,22 @@ TBmpReadResult Read(std::span<const std::uint8_t> bytes) {
         return Refuse("the compression is " + std::to_string(compression) + ", not 0 (BI_RGB)");
     }
     if (width <= 0 || width > MaxSide) {
-        return Refuse("the width " + std::to_string(width) + " is not between 1 and " + std::to_string(MaxSide));
+        return Refuse("the width " + std::to_string(width) + " is not between 1 and " +
+                      std::to_string(MaxSide));
     }
     // A negative height means rows top-down; INT32_MIN has no positive counterpart.
     const bool topDown = height < 0;
     const std::int64_t rows = topDown ? -static_cast<std::int64_t>(height) : height;
     if (rows <= 0 || rows > MaxSide) {
-        return Refuse("the height " + std::to_string(height) + " is not between 1 and " + std::to_string(MaxSide) +
-                      " rows (negative for top-down rows)");
+        return Refuse("the height " + std::to_string(height) + " is not between 1 and " +
+                      std::to_string(MaxSide) + " rows (negative for top-down rows)");
     }
     if (pixelOffset < FileHeaderSize + headerSize) {
         return Refuse("the pixel data offset " + std::to_string(pixelOffset) + " lies inside the headers");
     }
     if (pixelOffset > size) {
-        return Refuse("the pixel data offset " + std::to_string(pixelOffset) + " lies beyond the end of the data (" +
-                      std::to_string(size) + " bytes)");
+        return Refuse("the pixel data offset " + std::to_string(pixelOffset) +
+                      " lies beyond the end of the data (" + std::to_string(size) + " bytes)");
     }
     // Both sides are at most MaxSide, so these products fit easily in 64 bits.
     const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
@@ -102,7 +103,8 @@ TBmpReadResult Read(std::span<const std::uint8_t> bytes) {
     result.Image.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
     for (std::int64_t row = 0; row < rows; ++row) {
         const std::int64_t stored = topDown ? row : rows - 1 - row;  // the stored row shown as row `row`
-        const std::size_t start = pixelOffset + static_cast<std::size_t>(stored) * static_cast<std::size_t>(stride);
+        const std::size_t start =
+            pixelOffset + static_cast<std::size_t>(stored) * static_cast<std::size_t>(stride);
         TRgb* out = &result.Image.Pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)];
         for (std::int32_t x = 0; x < width; ++x) {
             const std::size_t at = start + static_cast<std::size_t>(x) * 3;

@@ -83,8 +83,12 @@ const TDecoded& Decoded() {
 
 namespace FigureAssets {
 
-const std::vector<TFigurePicture>& Pictures() { return Decoded().Pictures; }
+const std::vector<TFigurePicture>& Pictures() {
+    return Decoded().Pictures;
+}
 
-const std::vector<std::string>& Problems() { return Decoded().Problems; }
+const std::vector<std::string>& Problems() {
+    return Decoded().Problems;
+}
 
 }  // namespace FigureAssets

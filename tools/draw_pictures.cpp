@@ -38,7 +38,10 @@ struct TCanvas {
     std::vector<std::uint8_t> Ink;  // Width * Height, top row first
 
     TCanvas(std::string id, int width, int height)
-        : Id(std::move(id)), Width(width), Height(height), Ink(static_cast<std::size_t>(width) * height, White) {}
+        : Id(std::move(id)),
+          Width(width),
+          Height(height),
+          Ink(static_cast<std::size_t>(width) * height, White) {}
 
     void Set(int x, int y, TInk ink) {
         if (x < 0 || y < 0 || x >= Width || y >= Height) {
@@ -134,7 +137,8 @@ void DrawPath(TCanvas& canvas, const TPath& path, TInk ink, TDash dash) {
     const long long scaleNum = static_cast<long long>(count) * period;
     const long long scaleDen = length + off;
     for (std::size_t i = 0; i < path.Points.size(); ++i) {
-        const long long at = (static_cast<long long>(path.Along[i]) * 2 + StraightStep) * scaleNum / (2 * scaleDen);
+        const long long at =
+            (static_cast<long long>(path.Along[i]) * 2 + StraightStep) * scaleNum / (2 * scaleDen);
         if (at % period < on) {
             canvas.Set(path.Points[i].X, path.Points[i].Y, ink);
         }
@@ -148,7 +152,8 @@ void Line(TCanvas& canvas, TPoint from, TPoint to, TInk ink = Black, TDash dash 
 // ---------------------------------------------------------------------------
 // Ellipses: centre and semi-axes may be fractional. A pixel is inside when its
 // centre is; the outline is the inside pixels with a 4-neighbour outside, a thin
-// 8-connected curve.
+// 8-connected curve. The inside test is exact integer arithmetic in tenths of a
+// pixel, so no rounding of the platform can move a pixel.
 
 struct TEllipse {
     double CentreX;
@@ -156,10 +161,14 @@ struct TEllipse {
     double SemiX;
     double SemiY;
 
+    static long long Tenths(double value) { return std::llround(value * 10.0); }
+
     bool Inside(int x, int y) const {
-        const double u = (x - CentreX) / SemiX;
-        const double v = (y - CentreY) / SemiY;
-        return u * u + v * v <= 1.0;
+        const long long u = 10LL * x - Tenths(CentreX);
+        const long long v = 10LL * y - Tenths(CentreY);
+        const long long a = Tenths(SemiX);
+        const long long b = Tenths(SemiY);
+        return u * u * b * b + v * v * a * a <= a * a * b * b;
     }
 };
 
@@ -312,220 +321,195 @@ void FillRect(TCanvas& canvas, int x0, int y0, int x1, int y1, TInk ink) {
     }
 }
 
-void Dot(TCanvas& canvas, TPoint centre) { FillRect(canvas, centre.X - 1, centre.Y - 1, centre.X + 1, centre.Y + 1, Black); }
+void Dot(TCanvas& canvas, TPoint centre) {
+    FillRect(canvas, centre.X - 1, centre.Y - 1, centre.X + 1, centre.Y + 1, Black);
+}
 
 // ---------------------------------------------------------------------------
-// Letters: upright bitmaps drawn by hand ('#' for ink), slanted into italics by
-// shifting each row right by a quarter pixel per row above the baseline (rounded),
-// the same slant for every italic letter.
+// Letters: bitmaps drawn by hand ('#' for ink), each at the size of the box that
+// the description gives it. The Latin letters and the S are drawn as they stand
+// (Slant false); the tiny Cyrillic subscripts are drawn upright and slanted here
+// by shifting each row right by a quarter pixel per row above the baseline.
 
 struct TGlyph {
     std::vector<std::string_view> Rows;  // top row first
     int Descent = 0;                     // rows below the baseline
-    bool Italic = true;
+    bool Slant = true;                   // shift the rows into italics
 
     int Shift(int row) const {
-        if (!Italic) {
+        if (!Slant) {
             return 0;
         }
         const int above = Height() - 1 - Descent - row;  // rows above the baseline
-        return above <= 0 ? 0 : (above * 2 + 4) / 8;    // floor(above / 4 + 1/2)
+        return above <= 0 ? 0 : (above * 2 + 4) / 8;     // floor(above / 4 + 1/2)
     }
     int Width() const {
         int width = 0;
         for (int row = 0; row < Height(); ++row) {
-            width = std::max(width, static_cast<int>(Rows[static_cast<std::size_t>(row)].size()) + Shift(row));
+            width =
+                std::max(width, static_cast<int>(Rows[static_cast<std::size_t>(row)].size()) + Shift(row));
         }
         return width;
     }
     int Height() const { return static_cast<int>(Rows.size()); }
 };
 
+// clang-format off
 // Bold italic sans, x-height 7, drawn slanted by hand.
 const TGlyph BoldItalicA = {{
-                                "...#####.",
-                                "..##...##",
-                                ".......##",
-                                "..######.",
-                                ".##...##.",
-                                "##...###.",
-                                ".####.##.",
-                            },
-                            0,
-                            false};
+    "...######.",
+    "........##",
+    "...#######",
+    ".##....##.",
+    "##.....##.",
+    "##....###.",
+    ".#####.##.",
+}, 0, false};
 const TGlyph BoldItalicO = {{
-                                "...#####.",
-                                "..##...##",
-                                ".##....##",
-                                ".##...##.",
-                                "##....##.",
-                                "##...##..",
-                                ".#####...",
-                            },
-                            0,
-                            false};
+    "...#####..",
+    "..##....##",
+    ".##.....##",
+    ".##....##.",
+    "##.....##.",
+    "##....##..",
+    ".#####....",
+}, 0, false};
 const TGlyph BoldItalicC = {{
-                                "...#####.",
-                                "..##...##",
-                                ".##......",
-                                ".##......",
-                                "##.......",
-                                "##...##..",
-                                ".#####...",
-                            },
-                            0,
-                            false};
+    "...#####..",
+    "..##....##",
+    ".##.......",
+    ".##.......",
+    "##........",
+    "##....##..",
+    ".#####....",
+}, 0, false};
 const TGlyph BoldItalicR = {{
-                                "..##.####",
-                                "..####...",
-                                ".###.....",
-                                ".##......",
-                                ".##......",
-                                "##.......",
-                                "##.......",
-                            },
-                            0,
-                            false};
+    "..##.#####",
+    "..####....",
+    ".###......",
+    ".##.......",
+    ".##.......",
+    "##........",
+    "##........",
+}, 0, false};
 // Bold italic sans with an ascender, 9 high.
 const TGlyph BoldItalicB = {{
-                                "..##......",
-                                "..##......",
-                                "..##.####.",
-                                ".####...##",
-                                ".##.....##",
-                                ".##....##.",
-                                ".##....##.",
-                                "###...##..",
-                                "##.####...",
-                            },
-                            0,
-                            false};
+    "..##.......",
+    "..##.......",
+    "..##.#####.",
+    ".####....##",
+    ".##......##",
+    ".##.....##.",
+    ".##.....##.",
+    "###....##..",
+    "##.#####...",
+}, 0, false};
 const TGlyph BoldItalicH = {{
-                                "..##......",
-                                "..##......",
-                                "..##.####.",
-                                ".####...##",
-                                ".##.....##",
-                                ".##....##.",
-                                ".##....##.",
-                                "##....##..",
-                                "##....##..",
-                            },
-                            0,
-                            false};
+    "..##.......",
+    "..##.......",
+    "..##.#####.",
+    ".####....##",
+    ".##......##",
+    ".##.....##.",
+    ".##.....##.",
+    "##.....##..",
+    "##.....##..",
+}, 0, false};
 const TGlyph BoldItalicL = {{
-                                "..##.....",
-                                "..##.....",
-                                "..##.....",
-                                ".##......",
-                                ".##......",
-                                ".##......",
-                                ".##......",
-                                "########.",
-                                "#######..",
-                            },
-                            0,
-                            false};
+    "..##.......",
+    "..##.......",
+    "..##.......",
+    ".##........",
+    ".##........",
+    ".##........",
+    ".##........",
+    "###########",
+    "##########.",
+}, 0, false};
 // The narrower white letters inside the black silhouettes.
 const TGlyph BoldItalicSmallR = {{
-                                     "..##.#",
-                                     "..####",
-                                     ".##...",
-                                     ".##...",
-                                     ".##...",
-                                     "##....",
-                                     "##....",
-                                 },
-                                 0,
-                                 false};
+    "..##.#",
+    "..####",
+    ".##...",
+    ".##...",
+    ".##...",
+    "##....",
+    "##....",
+}, 0, false};
 const TGlyph BoldItalicNarrowH = {{
-                                      "..##....",
-                                      "..##....",
-                                      "..####..",
-                                      ".##..##.",
-                                      ".##..##.",
-                                      ".##.##..",
-                                      ".##.##..",
-                                      "##..##..",
-                                      "##.##...",
-                                  },
-                                  0,
-                                  false};
+    "..##....",
+    "..##....",
+    "..####..",
+    ".##..##.",
+    ".##..##.",
+    ".##.##..",
+    ".##.##..",
+    "##..##..",
+    "##.##...",
+}, 0, false};
 // The subscript 1 of the cylinder's o.
 const TGlyph SubscriptOne = {{
-                                 "..#",
-                                 ".##",
-                                 "..#",
-                                 ".#.",
-                                 "###",
-                             },
-                             0,
-                             false};
+    "..#",
+    ".##",
+    "..#",
+    ".#.",
+    "###",
+}, 0, false};
 
 // Regular italic sans for the prism: one-pixel strokes.
 const TGlyph ItalicH = {{
-                            "...#...",
-                            "...#...",
-                            "..#.##.",
-                            "..##..#",
-                            ".#....#",
-                            ".#...#.",
-                            ".#...#.",
-                            "#...#..",
-                            "#...#..",
-                        },
-                        0,
-                        false};
+    "...#...",
+    "...#...",
+    "..#.##.",
+    "..##..#",
+    ".#....#",
+    ".#...#.",
+    ".#...#.",
+    "#...#..",
+    "#...#..",
+}, 0, false};
 const TGlyph ItalicC = {{
-                            "...##.",
-                            "..#..#",
-                            ".#....",
-                            ".#....",
-                            "#.....",
-                            "#...#.",
-                            ".###..",
-                        },
-                        0,
-                        false};
+    "...##.",
+    "..#..#",
+    ".#....",
+    ".#....",
+    "#.....",
+    "#...#.",
+    ".###..",
+}, 0, false};
 const TGlyph ItalicB = {{
-                            "...#...",
-                            "...#...",
-                            "..#.##.",
-                            "..##..#",
-                            ".#....#",
-                            ".#...#.",
-                            ".#...#.",
-                            "#...#..",
-                            "####...",
-                        },
-                        0,
-                        false};
+    "...#...",
+    "...#...",
+    "..#.##.",
+    "..##..#",
+    ".#....#",
+    ".#...#.",
+    ".#...#.",
+    "#...#..",
+    "####...",
+}, 0, false};
 const TGlyph ItalicA = {{
-                            "...##.#",
-                            "..#..##",
-                            ".#...#.",
-                            ".#...#.",
-                            "#...#..",
-                            "#..##..",
-                            ".##.#..",
-                        },
-                        0,
-                        false};
+    "...##.#",
+    "..#..##",
+    ".#...#.",
+    ".#...#.",
+    "#...#..",
+    "#..##..",
+    ".##.#..",
+}, 0, false};
 
 // Bold serif S, upright.
 const TGlyph BoldSerifS = {{
-                               ".####.#",
-                               "##..###",
-                               "##...##",
-                               "####...",
-                               ".#####.",
-                               "...####",
-                               "##...##",
-                               "###..##",
-                               "#.####.",
-                           },
-                           0,
-                           false};
+    ".####.#",
+    "##..###",
+    "##...##",
+    "####...",
+    ".#####.",
+    "...####",
+    "##...##",
+    "###..##",
+    "#.####.",
+}, 0, false};
 
 // Small italic Cyrillic for the grey subscripts, x-height 5: "бок.поверх" (б rises
 // one row above the others, р drops one below) and, x-height 4, "осн".
@@ -541,6 +525,8 @@ const TGlyph SmallHa = {{"#.#", "#.#", ".#.", "#.#", "#.#"}, 0, false};
 const TGlyph TinyO = {{"..##", ".#.#", "#.#.", "##.."}, 0, false};
 const TGlyph TinyEs = {{".##", "#..", "#..", ".##"}};
 const TGlyph TinyEn = {{"#.#", "###", "#.#", "#.#"}};
+
+// clang-format on
 
 struct TBox {
     int X0, X1, Y0, Y1;  // inclusive, as the description gives them
@@ -559,8 +545,8 @@ void PutGlyph(TCanvas& canvas, const TGlyph& glyph, int x0, int y0, TInk ink) {
 
 void CheckFits(const TCanvas& canvas, TBox box, int x0, int y0, int width, int height) {
     if (x0 < box.X0 || y0 < box.Y0 || x0 + width - 1 > box.X1 || y0 + height - 1 > box.Y1) {
-        std::cerr << canvas.Id << ": a letter does not fit its box " << box.X0 << "-" << box.X1 << " x " << box.Y0
-                  << "-" << box.Y1 << "\n";
+        std::cerr << canvas.Id << ": a letter does not fit its box " << box.X0 << "-" << box.X1 << " x "
+                  << box.Y0 << "-" << box.Y1 << "\n";
         std::exit(2);
     }
 }
@@ -778,7 +764,7 @@ TCanvas Cylinder() {
     Dot(c, {90, 48});
     Dot(c, {90, 135});
     Letter(c, BoldItalicR, {50, 59, 47, 53}, Black);
-    Word(c, {{&BoldItalicO, 0, 0}, {&SubscriptOne, 9, 6}}, {96, 108, 48, 58}, Black);
+    Word(c, {{&BoldItalicO, 0, 0}, {&SubscriptOne, 10, 6}}, {96, 108, 48, 58}, Black);
     Letter(c, BoldItalicO, {96, 105, 136, 142}, Black);
     Letter(c, BoldItalicH, {96, 106, 89, 97}, Black);
     Letter(c, BoldItalicL, {152, 162, 82, 90}, Black);

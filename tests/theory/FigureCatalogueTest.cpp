@@ -34,8 +34,8 @@ std::string_view FieldText(const TFigureEntry& entry, TTextField field, std::siz
 }
 
 const char* FieldName(TTextField field) {
-    static const char* names[] = {"ListName",   "PageCaption", "Heading", "Definitions",
-                                  "FormulaIntro", "Formula",   "Legends"};
+    static const char* names[] = {"ListName",     "PageCaption", "Heading", "Definitions",
+                                  "FormulaIntro", "Formula",     "Legends"};
     return names[field];
 }
 
@@ -54,7 +54,9 @@ const std::vector<TTextRow>& TextRows() {
         {1, tfHeading, 0, "Прямоугольник"},
         {1, tfFormulaIntro, 0, "Площадь прямоугольника вычисляется по формуле"},
         {1, tfFormula, 0, "S=a*b"},
-        {1, tfDefinitions, 0, "Прямоугольник-плоская геометрическая фигура, имеющая четыре прямых угла. Противоположные стороны параллельны и равны"},
+        {1, tfDefinitions, 0,
+         "Прямоугольник-плоская геометрическая фигура, имеющая четыре прямых угла. Противоположные стороны "
+         "параллельны и равны"},
         {1, tfLegends, 0, "где a-это длинна, b-это ширина"},
         {2, tfListName, 0, "Круг"},
         {2, tfPageCaption, 0, "Круг"},
@@ -68,7 +70,9 @@ const std::vector<TTextRow>& TextRows() {
         {3, tfHeading, 0, "Параллелограм"},
         {3, tfFormulaIntro, 0, "Площадь параллелограмма вычисляется по формуле:"},
         {3, tfFormula, 0, "S=a*h"},
-        {3, tfDefinitions, 0, "Параллелограмм - это геометрическая фигура, у которой противоположные стороны равны и параллельны, а противолежащие углы равны "},
+        {3, tfDefinitions, 0,
+         "Параллелограмм - это геометрическая фигура, у которой противоположные стороны равны и параллельны, "
+         "а противолежащие углы равны "},
         {3, tfLegends, 0, "где     - это высота,     - это основание"},
         {4, tfListName, 0, "Треугольник"},
         {4, tfPageCaption, 0, "треугольник"},
@@ -77,22 +81,29 @@ const std::vector<TTextRow>& TextRows() {
         {4, tfFormula, 0, "S=a*b/2"},
         {4, tfDefinitions, 0, "Треугольник-это плоскость, ограниченная тремя отрезками и имеющая три угла "},
         {4, tfDefinitions, 1, "Треугольники бывают: прямоугольные, равнобедренные, равносторонние."},
-        {4, tfDefinitions, 2, "Прямоугольным называется треугольник, имеющий угол в 90 градусов. Стороны, образующие прямой угол называются катетами"},
+        {4, tfDefinitions, 2,
+         "Прямоугольным называется треугольник, имеющий угол в 90 градусов. Стороны, образующие прямой угол "
+         "называются катетами"},
         {4, tfLegends, 0, "где a и b катеты."},
         {5, tfListName, 0, "Параллелепипед"},
         {5, tfPageCaption, 0, "Параллелипипед"},
         {5, tfHeading, 0, "Параллелипипед"},
         {5, tfFormulaIntro, 0, "Площадь полной поверхности параллелограмма вычисляется по формуле:"},
         {5, tfFormula, 0, "S=2*(a*b)+2*(a*h)+2*(b*h)"},
-        {5, tfDefinitions, 0, "Параллелипипед-это объемная геометрическая фигура, имеющая шесть граней. Грани противоположно равны и параллельны."},
+        {5, tfDefinitions, 0,
+         "Параллелипипед-это объемная геометрическая фигура, имеющая шесть граней. Грани противоположно "
+         "равны и параллельны."},
         {5, tfLegends, 0, "где h-это высота, a-это длинна основания, b-ширина основания"},
         {6, tfListName, 0, "Сфера"},
         {6, tfPageCaption, 0, "Сфера"},
         {6, tfHeading, 0, "Сфера"},
         {6, tfFormulaIntro, 0, "Площадь сферы вычисляется по формуле:"},
         {6, tfFormula, 0, "S=4Пr"},
-        {6, tfDefinitions, 0, "Сферой называется поверхность, состоящая из всех точек пространства, расположенных на равном растоянии от данной точки "},
-        {6, tfLegends, 0, "где П=3,14 ," + std::string(55, ' ') + "r-расстояние от центра сферы до поверхности"},
+        {6, tfDefinitions, 0,
+         "Сферой называется поверхность, состоящая из всех точек пространства, расположенных на равном "
+         "растоянии от данной точки "},
+        {6, tfLegends, 0,
+         "где П=3,14 ," + std::string(55, ' ') + "r-расстояние от центра сферы до поверхности"},
         {7, tfListName, 0, "Тетраэдр"},
         {7, tfPageCaption, 0, "Тетраэдр"},
         {7, tfHeading, 0, "Тетраэдр"},
@@ -105,30 +116,41 @@ const std::vector<TTextRow>& TextRows() {
         {8, tfHeading, 0, "Пирамида"},
         {8, tfFormulaIntro, 0, "Площадь полной поверхности пирамиды вычисляется по формуле:"},
         {8, tfFormula, 0, "S=S +S"},
-        {8, tfDefinitions, 0, "Могогранник, составленный из n-угольника в основании и n-треугольников, являющихся боковыми гранями, называется пирамидой"},
+        {8, tfDefinitions, 0,
+         "Могогранник, составленный из n-угольника в основании и n-треугольников, являющихся боковыми "
+         "гранями, называется пирамидой"},
         {8, tfLegends, 0, "где S основания равняется площади фигуры, лежащей в основании, "},
-        {8, tfLegends, 1, "S боковой поверхности равняется сумме площадей всех треугольников, являющихся гранями этой пирамиды"},
+        {8, tfLegends, 1,
+         "S боковой поверхности равняется сумме площадей всех треугольников, являющихся гранями этой "
+         "пирамиды"},
         {9, tfListName, 0, "Конус"},
         {9, tfPageCaption, 0, "Конус"},
         {9, tfHeading, 0, "Конус"},
         {9, tfFormulaIntro, 0, "Площадь полной поверхности конуса вычисляется по формуле:"},
         {9, tfFormula, 0, "S=Пr(L+r)"},
-        {9, tfDefinitions, 0, "Тело, ограниченное конической поверхностью и кругом в основании , называется конусом"},
+        {9, tfDefinitions, 0,
+         "Тело, ограниченное конической поверхностью и кругом в основании , называется конусом"},
         {9, tfLegends, 0, "где П=3,14, r-радиус основания, L-длинна образующей"},
         {10, tfListName, 0, "Цилиндр"},
         {10, tfPageCaption, 0, "Цилиндр"},
         {10, tfHeading, 0, "Цилиндр"},
         {10, tfFormulaIntro, 0, "Площадь полной поверхности цилиндра вычисляется по формуле:"},
         {10, tfFormula, 0, "S=2Пr(r+h)"},
-        {10, tfDefinitions, 0, "Тело, ограниченное цилиндрической поверхностью и двумя кругами в основаниях, называют цилиндром"},
+        {10, tfDefinitions, 0,
+         "Тело, ограниченное цилиндрической поверхностью и двумя кругами в основаниях, называют цилиндром"},
         {10, tfLegends, 0, "где П=3,14, r-радиуc, h-высота цилиндра."},
         {11, tfListName, 0, "Призма"},
         {11, tfPageCaption, 0, "Призма"},
         {11, tfHeading, 0, "Призма"},
         {11, tfFormulaIntro, 0, "Площадь полной поверхности призмы вычисляется по формуле:"},
         {11, tfFormula, 0, "S=Ph+2S"},
-        {11, tfDefinitions, 0, "Многогранник, составленный из двух равных многоугольников, расположенных в параллельных плоскостях, и являющихся основаниями, и n параллелограммов, являющихся гранями, называется призмой"},
-        {11, tfLegends, 0, "где P-это периметр основания, h-это высота призмы, Sосн-площадь основания вычисляется в зависимости от вида фигуры, лежащей в основании призмы"},
+        {11, tfDefinitions, 0,
+         "Многогранник, составленный из двух равных многоугольников, расположенных в параллельных "
+         "плоскостях, и являющихся основаниями, и n параллелограммов, являющихся гранями, называется "
+         "призмой"},
+        {11, tfLegends, 0,
+         "где P-это периметр основания, h-это высота призмы, Sосн-площадь основания вычисляется в "
+         "зависимости от вида фигуры, лежащей в основании призмы"},
     };
     return rows;
 }
@@ -186,8 +208,12 @@ std::u32string Decode(std::string_view text) {
     return out;
 }
 
-bool IsCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x04FF; }
-bool IsLatin(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsCyrillic(char32_t c) {
+    return c >= 0x0400 && c <= 0x04FF;
+}
+bool IsLatin(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 std::vector<std::size_t> BlankRuns(std::string_view text) {
     std::vector<std::size_t> runs;
@@ -224,16 +250,11 @@ TEST(FigureCatalogue, StructureOfEachEntry) {
         std::vector<std::string_view> Pictures;
     };
     const std::vector<TRow> rows = {
-        {1, fkPlane, 1, 1, {"rectangle"}},
-        {2, fkPlane, 1, 1, {"circle"}},
-        {3, fkPlane, 1, 1, {"parallelogram"}},
-        {4, fkPlane, 3, 1, {"triangle"}},
-        {5, fkSolid, 1, 1, {"parallelepiped"}},
-        {6, fkSolid, 1, 1, {"sphere"}},
-        {7, fkSolid, 1, 1, {"tetrahedron"}},
-        {8, fkSolid, 1, 2, {"pyramid", "pyramid-areas"}},
-        {9, fkSolid, 1, 1, {"cone"}},
-        {10, fkSolid, 1, 1, {"cylinder"}},
+        {1, fkPlane, 1, 1, {"rectangle"}},      {2, fkPlane, 1, 1, {"circle"}},
+        {3, fkPlane, 1, 1, {"parallelogram"}},  {4, fkPlane, 3, 1, {"triangle"}},
+        {5, fkSolid, 1, 1, {"parallelepiped"}}, {6, fkSolid, 1, 1, {"sphere"}},
+        {7, fkSolid, 1, 1, {"tetrahedron"}},    {8, fkSolid, 1, 2, {"pyramid", "pyramid-areas"}},
+        {9, fkSolid, 1, 1, {"cone"}},           {10, fkSolid, 1, 1, {"cylinder"}},
         {11, fkSolid, 1, 1, {"prism"}},
     };
     ASSERT_EQ(FigureCatalogue::FigureCount(), 11);
@@ -310,14 +331,17 @@ TEST(FigureCatalogue, ExactCharactersWhereTheyAreEasyToLose) {
     EXPECT_EQ(Decode(parallelogram.LegendMarks[1].Text), std::u32string(1, U'\u0430'));
     EXPECT_EQ(parallelogram.LegendMarks[0].Text, "h");
     // "радиуc": the last letter is the Latin c (0x63), not the Cyrillic с (U+0441).
-    EXPECT_NE(cylinder.Legends[0].find("\xD1\x80\xD0\xB0\xD0\xB4\xD0\xB8\xD1\x83" "c,"), std::string_view::npos);
-    EXPECT_EQ(cylinder.Legends[0].find("\xD1\x80\xD0\xB0\xD0\xB4\xD0\xB8\xD1\x83\xD1\x81"), std::string_view::npos);
+    EXPECT_NE(cylinder.Legends[0].find("\xD1\x80\xD0\xB0\xD0\xB4\xD0\xB8\xD1\x83"
+                                       "c,"),
+              std::string_view::npos);
+    EXPECT_EQ(cylinder.Legends[0].find("\xD1\x80\xD0\xB0\xD0\xB4\xD0\xB8\xD1\x83\xD1\x81"),
+              std::string_view::npos);
     // П is the Cyrillic capital Pe (U+041F), in the formulas and legends alike.
     EXPECT_EQ(Decode(circle.Formula), U"S=\u041Fr");
     EXPECT_EQ(FigureCatalogue::Entry(9).Formula, "S=\xD0\x9Fr(L+r)");
     // Trailing blanks.
-    for (std::string_view text : {circle.Definitions[0], parallelogram.Definitions[0], triangle.Definitions[0],
-                                  sphere.Definitions[0], pyramid.Legends[0]}) {
+    for (std::string_view text : {circle.Definitions[0], parallelogram.Definitions[0],
+                                  triangle.Definitions[0], sphere.Definitions[0], pyramid.Legends[0]}) {
         EXPECT_TRUE(text.ends_with(" ")) << text;
         EXPECT_FALSE(text.ends_with("  ")) << text;
     }
@@ -358,21 +382,22 @@ TEST(FigureCatalogue, LatinLettersOnlyNameQuantities) {
             }
             EXPECT_NE(quantities.find(c), std::u32string::npos) << placed.Where << ": Latin " << char(c);
             const bool sOsn = c == U'S' && text.substr(i + 1, 3) == U"осн";
-            EXPECT_TRUE(sOsn || (!afterCyrillic && !beforeCyrillic)) << placed.Where << ": Latin " << char(c)
-                                                                     << " inside a Cyrillic word";
+            EXPECT_TRUE(sOsn || (!afterCyrillic && !beforeCyrillic))
+                << placed.Where << ": Latin " << char(c) << " inside a Cyrillic word";
         }
     }
     EXPECT_EQ(latinC, 1);
 }
 
 TEST(FigureCatalogue, ListNamesInFigureOrder) {
-    const std::vector<std::string_view> expected = {"Прямоугольник", "Круг",    "Параллелограм", "Треугольник",
-                                                    "Параллелепипед", "Сфера",   "Тетраэдр",      "Пирамида",
-                                                    "Конус",          "Цилиндр", "Призма"};
+    const std::vector<std::string_view> expected = {
+        "Прямоугольник", "Круг",     "Параллелограм", "Треугольник", "Параллелепипед", "Сфера",
+        "Тетраэдр",      "Пирамида", "Конус",         "Цилиндр",     "Призма"};
     EXPECT_EQ(FigureCatalogue::ListNames(), expected);
     EXPECT_EQ(std::set<std::string_view>(expected.begin(), expected.end()).size(), 11u);
     for (int i = 1; i <= 11; ++i) {
-        EXPECT_EQ(FigureCatalogue::ListNames()[static_cast<std::size_t>(i - 1)], FigureCatalogue::Entry(i).ListName);
+        EXPECT_EQ(FigureCatalogue::ListNames()[static_cast<std::size_t>(i - 1)],
+                  FigureCatalogue::Entry(i).ListName);
     }
     EXPECT_EQ(FigureCatalogue::Entry(5).PageCaption, "Параллелипипед");
     EXPECT_EQ(FigureCatalogue::Entry(4).PageCaption, "треугольник");
