@@ -72,7 +72,7 @@ TForm2::TForm2(ScreenSet& screens) : TForm(screens, WindowLayout) {
                                       {.Text = QStringLiteral("Выберите фигуру из списка"),
                                        .RowHeight = 13,
                                        .VisibleRows = 8,
-                                       .AccessibleName = QStringLiteral("Фигура"),
+                                       .AccessibleName = QStringLiteral("Выберите фигуру из списка"),
                                        .Hint = QStringLiteral("Выбирите из списка нужную фигуру")},
                                       CompleteTypedName);
     Button1 = AddButton(client, "Button1", {192, 128, 153, 49}, QStringLiteral("В начальное меню"),
@@ -99,11 +99,11 @@ TForm2::TForm2(ScreenSet& screens) : TForm(screens, WindowLayout) {
 }
 
 void TForm2::BitBtn1Click() {
-    Choose(false);
+    Choose(TChooseForm::cfButton);
 }
 
 void TForm2::N2Click() {
-    Choose(true);
+    Choose(TChooseForm::cfMenu);
 }
 
 void TForm2::Button1Click() {
@@ -118,12 +118,11 @@ void TForm2::N4Click() {
     OpenHelp(Shell());
 }
 
-void TForm2::Choose(bool menuForm) {
-    // A lone surrogate becomes a replacement character here, so such text matches nothing.
+void TForm2::Choose(TChooseForm form) {
+    // A lone surrogate becomes a question mark here, so such text matches nothing.
     const QByteArray text = ComboBox1->currentText().toUtf8();
     const TFigureChoice choice =
-        ChooseFigure(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                     menuForm ? TChooseForm::cfMenu : TChooseForm::cfButton);
+        ChooseFigure(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), form);
     if (choice.Figure) {
         const std::string_view page = FigurePageName(*choice.Figure);
         SwitchScreen(*this, Screens().Screen(page), TSwitchOrder::soHideFirst);

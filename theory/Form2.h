@@ -3,6 +3,7 @@
 // by picking or typing, and a choose command opens its page. Matching, the
 // messages and completion are the core's (FigureNames.h); this is the window.
 
+#include "theory/FigureNames.h"
 #include "toolkit/Form.h"
 
 class QAction;
@@ -34,6 +35,6 @@ public:
     QAction* N4;
 
 private:
-    void Choose(bool menuForm);
+    void Choose(TChooseForm form);
     void ShowMessage(std::string_view text);
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -22,9 +23,11 @@ public:
         if (key != Qt::Key_Return && key != Qt::Key_Enter) {
             return false;
         }
+        // A push button presses itself; the menu bar, reached by Alt, opens its menu.
         auto* target = qobject_cast<QWidget*>(watched);
         if (target == nullptr || target->window() != button_->window() ||
-            qobject_cast<QPushButton*>(target) || QApplication::activePopupWidget() != nullptr) {
+            qobject_cast<QPushButton*>(target) || qobject_cast<QMenuBar*>(target) != nullptr ||
+            QApplication::activePopupWidget() != nullptr) {
             return false;
         }
         if (!button_->isEnabled() || !button_->isVisibleTo(button_->window())) {

@@ -1,7 +1,8 @@
 #pragma once
 // A window's default button, as a dialog has one: Enter pressed anywhere in the
-// window presses it. A push button with the focus presses itself instead, and an
-// open popup (a drop-down list, a menu) keeps its Enter. Escape is left alone.
+// window presses it. A push button with the focus presses itself instead, and the
+// menu bar and an open popup (a drop-down list, a menu) keep their Enter. Escape is
+// left alone.
 
 class QPushButton;
 

@@ -339,6 +339,16 @@ TEST_F(Form2Screen, EnterInTheOpenListOnlyClosesItKeepingTheHighlightedItem) {
     EXPECT_EQ(Set.VisibleScreens(), QStringList{FigurePages[Combo->findText(highlighted)].Page});
 }
 
+TEST_F(Form2Screen, EnterOnTheMenuBarOpensTheMenuInstead) {
+    Press(Qt::Key_Alt);
+    ASSERT_TRUE(Form2.menuBar()->hasFocus()) << "Alt does not reach the menu bar";
+    Press(Qt::Key_Return, "\r");
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), MenuItem(&Form2, "N1")->menu());
+    EXPECT_TRUE(Set.Boxes.Messages.isEmpty());
+    Press(Qt::Key_Escape, "\x1b");
+}
+
 TEST_F(Form2Screen, NoButtonAnswersEscape) {
     for (QWidget* control :
          {static_cast<QWidget*>(Combo), static_cast<QWidget*>(Button1), static_cast<QWidget*>(BitBtn1)}) {
