@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "toolkit/ExtensionIcon.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 
@@ -23,7 +24,21 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay) {
             return TApplication::HintDelayMs;
         }
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 0;  // the boxes' buttons carry their captions only
+        }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // Drawn in code: the stock ones are image files, and reading one loads plugins.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton) {
+            return ExtensionIcon(Qt::Horizontal);
+        }
+        if (icon == SP_ToolBarVerticalExtensionButton) {
+            return ExtensionIcon(Qt::Vertical);
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 

@@ -1,8 +1,10 @@
 #include "toolkit/ModalBoxes.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/ApplicationTitle.h"
 
@@ -14,10 +16,26 @@ QString Title() {
     return QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
 }
 
+// A box that stands in the middle of the screen, whichever window asked.
+class TCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // gives the box its final size
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& question) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Confirm"), question);
+    auto box = std::make_unique<TCentredBox>(QMessageBox::Question, QStringLiteral("Confirm"), question);
     box->setTextFormat(Qt::PlainText);
     QPushButton* yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     yes->setObjectName(QString::fromLatin1(YesName));
@@ -30,7 +48,7 @@ std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& question) {
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok);
+    auto box = std::make_unique<TCentredBox>(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setEscapeButton(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);

@@ -1,6 +1,8 @@
 // The confirmation box and the message box as the program builds and runs them.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +50,20 @@ bool AnswerConfirm(const std::function<void(QMessageBox&)>& answer) {
     });
     box->exec();
     return IsYes(*box);
+}
+
+TEST(Boxes, StandInTheMiddleOfTheScreenWithPlainButtons) {
+    for (const auto& box : {MakeConfirmBox(QStringLiteral("вы хотите закончить тест?")),
+                            MakeMessageBox(QStringLiteral("Выберите фигуру из списка"))}) {
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_LE((box->frameGeometry().center() - middle).manhattanLength(), 2);
+        for (const QAbstractButton* button : box->buttons()) {
+            EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+        }
+        box->hide();
+    }
 }
 
 TEST(ConfirmBox, OnlyYesCountsAsYes) {
