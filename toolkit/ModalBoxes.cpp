@@ -1,6 +1,7 @@
 #include "toolkit/ModalBoxes.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +33,19 @@ protected:
     }
 };
 
+// The box sizes itself to its layout; a strut in it keeps the box wide enough for
+// the title bar to show the whole title beside the desktop's buttons.
+void KeepTitleWhole(QMessageBox& box) {
+    constexpr int TitleBarButtonsWidth = 160;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& question) {
@@ -44,6 +58,7 @@ std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& question) {
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
     box->setWindowModality(Qt::ApplicationModal);
+    KeepTitleWhole(*box);
     return box;
 }
 
@@ -53,6 +68,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text) {
     box->setEscapeButton(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
+    KeepTitleWhole(*box);
     return box;
 }
 
