@@ -8,6 +8,7 @@
 //   --child program-tour   the same, then shows every other screen once; reports
 //                          the peak memory of a run that has seen every screen
 //   --child bare W H       one plain window of W x H with one label, nothing else
+//   --child phases       the program's start-up with every step timed
 //   --child shows PASSES   every screen shown through SwitchScreen, each show
 //                          followed by the show of an empty window of its size
 
@@ -83,6 +84,33 @@ int RunProgram(bool tour) {
     return application.Run();
 }
 
+// Where start-up's time goes: the same steps as RunProgram, each one timed.
+int RunPhases() {
+    const auto mark = [](const char* what) { std::printf("phase %s %lld\n", what, SinceEpochNs(TClock::now())); };
+    mark("main");
+    QApplication app(childArgc, childArgv);
+    mark("application");
+    SetUpToolkit(app);
+    mark("toolkit");
+    const ScreenSet screens([&](std::string_view name, ScreenSet& set) {
+        std::unique_ptr<TScreen> screen = BuildScreen(name, set);
+        mark(std::string(name).c_str());
+        return screen;
+    });
+    TForm* main = TForm::MainForm();
+    TPaintWatch watch(main, [&](TClock::time_point at) {
+        std::printf("phase painted %lld\n", SinceEpochNs(at));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, [&] {
+        mark("loop");
+        main->Show();
+        mark("shown");
+    });
+    return QApplication::exec();
+}
+
 // The floor: a plain window with one label, shown by the loop's first act as the program's is.
 int RunBare(int width, int height) {
     QApplication app(childArgc, childArgv);
@@ -119,31 +147,53 @@ private:
     QWidget window_;
 };
 
+// A screen or an empty window, with the window that gets painted.
+struct TShown {
+    TScreen* Screen;
+    QWidget* Window;
+};
+
+// Each pass shows the fifteen screens in build order, each through a switch from
+// the one before, then the fifteen empty windows the same way; the first pass
+// holds the first shows. Before each run of fifteen, the last window of the same
+// kind is brought back untimed, so that every switch goes between two of a kind.
 int RunShows(int passes) {
     TApplication application(childArgc, childArgv);
     const ScreenSet screens(BuildScreen);
     QTimer::singleShot(0, [&] {
         const TForm& first = FormNamed(screens, "Form1");
         TEmptyScreen start(QRect(first.Layout().Left, first.Layout().Top, first.ClientWidth(), first.ClientHeight()));
-        TimeShow(start.Window(), [&] { start.Show(); });
-        TScreen* previous = &start;
+        TShown visible{&start, start.Window()};
+        TimeShow(visible.Window, [&] { start.Show(); });
+        const auto switchTo = [&](TShown target) {
+            const double ms = TimeShow(target.Window, [&] {
+                SwitchScreen(*visible.Screen, *target.Screen, TSwitchOrder::soHideFirst);
+            });
+            visible = target;
+            return ms;
+        };
         std::vector<std::unique_ptr<TEmptyScreen>> empties;
+        std::vector<double> formMs(ScreenSet::Names.size());
+        TShown lastForm = visible;
+        TShown lastEmpty = visible;
         for (int pass = 0; pass < passes; ++pass) {
+            switchTo(lastForm);
             for (std::size_t i = 0; i < ScreenSet::Names.size(); ++i) {
-                const std::string_view name = ScreenSet::Names[i];
-                TForm& form = FormNamed(screens, name);
-                const double formMs = TimeShow(&form, [&] { SwitchScreen(*previous, form, TSwitchOrder::soHideFirst); });
-                previous = &form;
+                TForm& form = FormNamed(screens, ScreenSet::Names[i]);
+                formMs[i] = switchTo({&form, &form});
                 if (pass == 0) {
                     empties.push_back(std::make_unique<TEmptyScreen>(QRect(form.pos(), form.size())));
                 }
-                TEmptyScreen& empty = *empties[i];
-                const double emptyMs =
-                    TimeShow(empty.Window(), [&] { SwitchScreen(*previous, empty, TSwitchOrder::soHideFirst); });
-                previous = &empty;
-                std::printf("show %.*s %d %.4f %.4f\n", static_cast<int>(name.size()), name.data(), pass, formMs,
+            }
+            lastForm = visible;
+            switchTo(lastEmpty);
+            for (std::size_t i = 0; i < ScreenSet::Names.size(); ++i) {
+                const double emptyMs = switchTo({empties[i].get(), empties[i]->Window()});
+                const std::string_view name = ScreenSet::Names[i];
+                std::printf("show %.*s %d %.4f %.4f\n", static_cast<int>(name.size()), name.data(), pass, formMs[i],
                             emptyMs);
             }
+            lastEmpty = visible;
         }
         std::printf("rss %ld\n", PeakResidentKb());
         std::fflush(stdout);
@@ -156,6 +206,9 @@ int RunChild(const std::vector<std::string>& args) {
     const std::string& mode = args.at(0);
     if (mode == "program" || mode == "program-tour") {
         return RunProgram(mode == "program-tour");
+    }
+    if (mode == "phases") {
+        return RunPhases();
     }
     if (mode == "bare") {
         return RunBare(std::stoi(args.at(1)), std::stoi(args.at(2)));
@@ -175,6 +228,7 @@ struct TChildRun {
     TClock::time_point Started;
     std::map<std::string, std::vector<std::string>> Values;  // first word of a line -> the lines' rest
     std::vector<std::vector<std::string>> Shows;
+    std::vector<std::vector<std::string>> Phases;
 };
 
 std::vector<std::string> Words(const std::string& line) {
@@ -242,6 +296,8 @@ TChildRun RunChildProcess(const std::vector<std::string>& args) {
         words.erase(words.begin());
         if (key == "show") {
             run.Shows.push_back(words);
+        } else if (key == "phase") {
+            run.Phases.push_back(words);
         } else {
             run.Values[key] = words;
         }
@@ -265,7 +321,31 @@ double Median(std::vector<double> values) {
 
 const char* Verdict(bool within) { return within ? "ok" : "OVER"; }
 
+// Prints the median moment of each start-up phase, from exec, over runs runs.
+int RunPhasesReport(int runs) {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<double>> at;
+    for (int i = 0; i < runs; ++i) {
+        const TChildRun run = RunChildProcess({"phases"});
+        for (const std::vector<std::string>& phase : run.Phases) {
+            if (at.find(phase.at(0)) == at.end()) {
+                order.push_back(phase.at(0));
+            }
+            at[phase.at(0)].push_back(static_cast<double>(std::stoll(phase.at(1)) - SinceEpochNs(run.Started)) / 1e6);
+        }
+    }
+    std::printf("Start-up phases, ms from exec, median of %d\n", runs);
+    double before = 0;
+    for (const std::string& phase : order) {
+        const double median = Median(at[phase]);
+        std::printf("  %-12s %8.2f  (+%.2f)\n", phase.c_str(), median, median - before);
+        before = median;
+    }
+    return 0;
+}
+
 struct TOptions {
+    int Phases = 0;
     int Startups = 21;
     int ShowRuns = 7;
     int Passes = 8;
@@ -360,16 +440,21 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const int value = std::stoi(argv[i + 1]);
-        if (option == "--startups") {
+        if (option == "--phases") {
+            options.Phases = value;
+        } else if (option == "--startups") {
             options.Startups = value;
         } else if (option == "--show-runs") {
             options.ShowRuns = value;
         } else if (option == "--passes") {
             options.Passes = std::max(2, value);
         } else {
-            std::fprintf(stderr, "usage: %s [--startups N] [--show-runs N] [--passes N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--startups N] [--show-runs N] [--passes N] | --phases N\n", argv[0]);
             return 2;
         }
+    }
+    if (options.Phases > 0) {
+        return RunPhasesReport(options.Phases);
     }
     return RunDriver(options);
 }

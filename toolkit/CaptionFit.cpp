@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
@@ -23,14 +24,25 @@ void FitCaption(QPushButton* button) {
     const int room =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2 * Breathing;
     QFont font = button->font();
-    if (CaptionWidth(font, button->text()) <= room) {
+    const int width = CaptionWidth(font, button->text());
+    if (width <= room) {
         return;
     }
-    for (int stretch = 99; stretch >= NarrowestStretch; --stretch) {
+    // The widest stretch that fits, as a search down from 99 finds it; every stretch
+    // tried loads a font of its own, so start from the one the widths point at.
+    const auto fits = [&](int stretch) {
         font.setStretch(stretch);
-        if (CaptionWidth(font, button->text()) <= room) {
-            break;
+        return CaptionWidth(font, button->text()) <= room;
+    };
+    int stretch = std::clamp(100 * room / width, NarrowestStretch, 99);
+    if (fits(stretch)) {
+        while (stretch < 99 && fits(stretch + 1)) {
+            ++stretch;
+        }
+    } else {
+        while (stretch > NarrowestStretch && !fits(--stretch)) {
         }
     }
+    font.setStretch(stretch);
     button->setFont(font);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A picture box: shows a figure picture unscaled from its top-left corner, cut at
 // the box's edges. A transparent box leaves out the picture's transparent colour,
-// so the window shows through there. The image is made once, when it is set.
+// so the window shows through there. The image is made once, when it is set; an
+// opaque box shows the picture's own pixels, so the picture must outlive the box
+// (the catalogue's pictures last as long as the program).
 
 #include <QImage>
 #include <QWidget>
