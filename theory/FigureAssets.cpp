@@ -14,7 +14,7 @@ struct TPictureSize {
     int Height;
 };
 
-// Part 2.1: the twelve pictures and their sizes, in figure order.
+// The twelve pictures and their sizes, in figure order.
 constexpr std::array<TPictureSize, 12> Sizes = {{
     {"rectangle", 319, 232},
     {"circle", 228, 228},

@@ -10,8 +10,8 @@
 namespace FigureAssets {
 
 // The twelve pictures in figure order (pyramid before pyramid-areas), decoded on
-// the first call and kept until the program ends. Each has the size that Part 2.1
-// gives it.
+// the first call and kept until the program ends. Each has the size its
+// description gives it.
 const std::vector<TFigurePicture>& Pictures();
 
 // What went wrong while decoding, one line per picture that could not be had

@@ -1,4 +1,4 @@
-// Draws the twelve figure pictures from their descriptions (spec Part 2.1) and
+// Draws the twelve figure pictures from their descriptions and
 // writes them as uncompressed 24-bit BMP files. Standard library only; no fonts
 // and no anti-aliasing: every pixel is black, white or grey (192,192,192), and
 // every run gives the same bytes. The letters are small hand-made bitmaps.

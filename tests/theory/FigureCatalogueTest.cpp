@@ -7,7 +7,7 @@
 
 #include "theory/FigureCatalogue.h"
 
-// The catalogue's texts and structure (spec Part 2.1), as tables.
+// The catalogue's texts and structure, as tables.
 
 namespace {
 
@@ -46,7 +46,7 @@ struct TTextRow {
     std::string Expected;
 };
 
-// Every text of every entry, exactly as Part 2.1 gives it.
+// Every text of every entry, exactly as the pages show it.
 const std::vector<TTextRow>& TextRows() {
     static const std::vector<TTextRow> rows = {
         {1, tfListName, 0, "Прямоугольник"},

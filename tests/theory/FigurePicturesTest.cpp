@@ -9,7 +9,7 @@
 #include "theory/FigureAssets.h"
 #include "theory/FigureCatalogue.h"
 
-// Each of the twelve pictures against its description in spec Part 2.1, at the
+// Each of the twelve pictures against its description, at the
 // points, lines and boxes that the description names.
 
 namespace {

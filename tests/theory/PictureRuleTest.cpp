@@ -8,7 +8,7 @@
 #include "theory/FigureCatalogue.h"
 #include "theory/PictureRule.h"
 
-// The picture rule (spec Part 2.1) with the real pictures: unscaled from the
+// The picture rule with the real pictures: unscaled from the
 // top-left corner, cut at the box's edges, a transparent box leaving out the
 // picture's transparent colour; and the boxes of the figure pages and of the test
 // screen, which cut only blank margins (and the parallelepiped's letter a).
@@ -44,7 +44,7 @@ TEST(PictureRule, AnOpaqueBoxDrawsEveryPixelAsStored) {
 }
 
 TEST(PictureRule, ATransparentBoxLeavesOutTheWhiteInsideTheSilhouettes) {
-    // The test screen's boxes (Part 3.4): circle 217 x 193, parallelogram 177 x 137.
+    // The test screen's boxes: circle 217 x 193, parallelogram 177 x 137.
     struct TRow {
         std::string_view Id;
         int BoxWidth;
@@ -108,7 +108,7 @@ TEST(PictureRule, OnlyTheExactTransparentColourIsLeftOut) {
 }
 
 TEST(PictureRule, TheTestScreensBoxesCutOnlyBlankMarginsButTheParallelepipedsA) {
-    // Part 3.4: Image1..Image11, box N showing the test picture of figure N.
+    // The test screen's Image1..Image11, box N showing the test picture of figure N.
     const std::pair<int, int> boxes[] = {{313, 185}, {217, 193}, {177, 137}, {217, 185},
                                          {233, 233}, {185, 185}, {185, 185}, {169, 185},
                                          {169, 185}, {177, 169}, {169, 169}};
@@ -132,7 +132,7 @@ TEST(PictureRule, TheTestScreensBoxesCutOnlyBlankMarginsButTheParallelepipedsA) 
 }
 
 TEST(PictureRule, TheFigurePagesBoxesCutOnlyBlankMargins) {
-    // Part 2.2: the picture boxes of Form3..Form13 (the pyramid page has two).
+    // The picture boxes of Form3..Form13 (the pyramid page has two).
     struct TRow {
         std::string_view Id;
         int Width;
