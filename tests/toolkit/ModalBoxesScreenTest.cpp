@@ -45,7 +45,7 @@ TEST(MessageBox, HasNoIconOneOkButtonAndTheApplicationTitle) {
 bool AnswerConfirm(const std::function<void(QMessageBox&)>& answer) {
     const auto box = MakeConfirmBox(QStringLiteral("вы хотите закончить тест?"));
     QTimer::singleShot(0, box.get(), [&] {
-        QTest::qWaitForWindowExposed(box.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
         answer(*box);
     });
     box->exec();
