@@ -15,7 +15,8 @@ SCREEN = "1280x1024x24"
 
 
 class Desktop:
-    def __init__(self, window_manager=True):
+    def __init__(self, window_manager=True, accessibility=False):
+        self.accessibility = None
         self.tmp = tempfile.mkdtemp(prefix="area-tutor-e2e-")
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -41,6 +42,8 @@ class Desktop:
             self.wait(lambda: self._atom_value(self.root, "_NET_SUPPORTING_WM_CHECK") is not None,
                       "openbox to manage the screen")
         self.program = None
+        if accessibility:
+            self.accessibility = Accessibility(self)
 
     # --- the program -------------------------------------------------------
     def start(self, program, extra_env=None, cwd=None):
@@ -152,6 +155,31 @@ class Desktop:
             self.xdotool("key", "--clearmodifiers", key)
             time.sleep(0.05)
 
+    def map_keys(self, characters):
+        """Puts the characters' key symbols (lower case with upper case on the
+        shift level) on keys of their own, so that xdotool finds them in the
+        keymap and need not change the mapping while it types: the program may
+        read a key before it has heard of such a change, and the letter is lost.
+        Call before the program starts."""
+        first = self.x.display.info.min_keycode
+        count = self.x.display.info.max_keycode - first + 1
+        mapping = self.x.get_keyboard_mapping(first, count)
+        width = len(mapping[0])
+        # Keys with no symbol, then the multimedia keys nothing here presses.
+        spare = [first + i for i, syms in enumerate(mapping) if all(sym == 0 for sym in syms)]
+        spare += [first + i for i, syms in enumerate(mapping) if 0x1008FF00 <= syms[0] <= 0x1008FFFF]
+        pairs = []
+        for character in characters:
+            pair = (character.lower(), character.upper())
+            if pair not in pairs:
+                pairs.append(pair)
+        if len(pairs) > len(spare):
+            raise RuntimeError("no room in the keymap for %d more keys" % len(pairs))
+        for keycode, (lower, upper) in zip(spare, pairs):
+            syms = [0x01000000 + ord(lower), 0x01000000 + ord(upper)]
+            self.x.change_keyboard_mapping(keycode, [tuple((syms * width)[:width])])
+        self.x.sync()
+
     def click(self, window, x, y):
         """A left click at client coordinates of the window."""
         self.activate(window)
@@ -180,6 +208,8 @@ class Desktop:
         if self.program is not None and self.program.poll() is None:
             self.program.send_signal(signal.SIGKILL)
             self.program.wait()
+        if self.accessibility is not None:
+            self.accessibility.close()
         for process in (self.wm, self.xvfb):
             if process is not None and process.poll() is None:
                 process.terminate()
@@ -194,3 +224,116 @@ class Desktop:
 
     def __exit__(self, *exc):
         self.close()
+
+
+class Accessibility:
+    """What a screen reader sees: a private session bus with the accessibility
+    bus on it, the program made to publish its windows there (AT-SPI), and the
+    controls of a visible window by role and name, with their places on the
+    screen. Only for reading the screen and finding where to click; the input
+    itself still goes through xdotool."""
+
+    def __init__(self, desk):
+        started = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                                 capture_output=True, text=True, check=True)
+        address, pid = started.stdout.split()
+        self.bus_pid = int(pid)
+        # This process reads the same bus.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        desk.env.update(DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                         env=desk.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        self.atspi = Atspi
+        Atspi.init()
+
+    def application(self):
+        desktop = self.atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            try:
+                if app is not None and (app.get_name() or "") == "area-tutor":
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def frame(self, title):
+        """The accessible of the program's window with that title, or None."""
+        app = self.application()
+        if app is None:
+            return None
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            try:
+                if child is not None and child.get_name() == title and self.showing(child):
+                    return child
+            except Exception:
+                continue
+        return None
+
+    def showing(self, node):
+        states = node.get_state_set()
+        return states.contains(self.atspi.StateType.SHOWING) or states.contains(self.atspi.StateType.VISIBLE)
+
+    def controls(self, title, skip_lists=True):
+        """(role, name, node) of every control in the window, in tree order."""
+        found = []
+
+        def walk(node):
+            try:
+                role = node.get_role_name()
+                found.append((role, node.get_name() or "", node))
+                if role == "list" and skip_lists:
+                    return  # the items of a drop-down list
+                for i in range(node.get_child_count()):
+                    child = node.get_child_at_index(i)
+                    if child is not None:
+                        walk(child)
+            except Exception:
+                pass
+
+        frame = self.frame(title)
+        if frame is not None:
+            walk(frame)
+        return found
+
+    def find(self, title, name, role=None, timeout=10):
+        """The first control of that name (and role) in the window, once it is there."""
+        found = []
+
+        def look():
+            for control_role, control_name, node in self.controls(title):
+                if control_name == name and (role is None or control_role == role):
+                    found[:] = [node]
+                    return True
+            return False
+
+        Desktop.wait(look, "%s %r in the window %r" % (role or "a control", name, title), timeout)
+        return found[0]
+
+    def centre(self, node):
+        """The middle of the control in screen coordinates."""
+        box = node.get_extents(self.atspi.CoordType.SCREEN)
+        return box.x + box.width // 2, box.y + box.height // 2
+
+    def extents(self, node):
+        box = node.get_extents(self.atspi.CoordType.SCREEN)
+        return box.x, box.y, box.width, box.height
+
+    def has_state(self, node, state):
+        return node.get_state_set().contains(getattr(self.atspi.StateType, state))
+
+    def close(self):
+        if self.launcher.poll() is None:
+            self.launcher.terminate()
+            try:
+                self.launcher.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.launcher.kill()
+        try:
+            os.kill(self.bus_pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
