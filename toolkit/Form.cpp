@@ -3,13 +3,58 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QPointer>
+#include <QWindow>
 
 #include "app/ScreenSet.h"
 #include "toolkit/Fonts.h"
 
 namespace {
 TForm* mainForm = nullptr;
-}
+
+// Input that was still on its way to a form when the form was hidden (the second
+// click of a fast double click, the repeats of a held key) is dropped: commands
+// come only from the screen on show, and one click never runs a command twice.
+class THiddenInput : public QObject {
+public:
+    static constexpr const char* Name = "HiddenInput";
+
+    explicit THiddenInput(TForm* form) : QObject(form), form_(form) { setObjectName(QLatin1String(Name)); }
+
+    // Watches the form's native window, made at its first show.
+    void Watch() {
+        QWindow* window = form_->windowHandle();
+        if (window == watched_ || window == nullptr) {
+            return;
+        }
+        if (watched_ != nullptr) {
+            watched_->removeEventFilter(this);
+        }
+        watched_ = window;
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Wheel:
+                return !form_->isVisible();
+            default:
+                return false;
+        }
+    }
+
+private:
+    TForm* form_;
+    QPointer<QWindow> watched_;
+};
+
+}  // namespace
 
 TForm::TForm(ScreenSet& screens, const TFormLayout& layout)
     : screens_(screens), layout_(layout), client_(new QWidget(this)) {
@@ -71,6 +116,10 @@ void TForm::Show() {
     show();
     raise();
     activateWindow();
+    // Found by name: the class has no meta-object of its own for findChild to go by.
+    auto* guard = static_cast<THiddenInput*>(
+        findChild<QObject*>(QLatin1String(THiddenInput::Name), Qt::FindDirectChildrenOnly));
+    (guard != nullptr ? guard : new THiddenInput(this))->Watch();
 }
 
 void TForm::Hide() { hide(); }
