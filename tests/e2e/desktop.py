@@ -46,10 +46,11 @@ class Desktop:
             self.accessibility = Accessibility(self)
 
     # --- the program -------------------------------------------------------
-    def start(self, program, extra_env=None, cwd=None):
+    def start(self, program, extra_env=None, cwd=None, wrapper=()):
+        """Starts the program, under the wrapper's command line (valgrind) if one is given."""
         env = dict(self.env)
         env.update(extra_env or {})
-        self.program = subprocess.Popen([program], env=env, cwd=cwd or self.tmp,
+        self.program = subprocess.Popen([*wrapper, program], env=env, cwd=cwd or self.tmp,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         return self.program
 
