@@ -50,6 +50,12 @@ class Desktop:
         """Starts the program, under the wrapper's command line (valgrind) if one is given."""
         env = dict(self.env)
         env.update(extra_env or {})
+        if "ASAN_OPTIONS" in env:
+            # libxkbcommon-x11, which Qt's xcb plugin loads, copies the X server's
+            # atom names with strndup and their length, as they come unterminated;
+            # strict string checks make ASan's strndup read on to a terminator
+            # past the reply's end and report libxkbcommon. Only strndup is spared.
+            env["ASAN_OPTIONS"] += ":intercept_strndup=0"
         self.program = subprocess.Popen([*wrapper, program], env=env, cwd=cwd or self.tmp,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         return self.program
@@ -209,6 +215,10 @@ class Desktop:
         if self.program is not None and self.program.poll() is None:
             self.program.send_signal(signal.SIGKILL)
             self.program.wait()
+        elif self.program is not None and self.program.returncode != 0:
+            # It ended by itself, and not well: what it said (a sanitizer's report) is the clue.
+            said = self.program.stderr.read().decode("utf-8", "replace")
+            print("the program ended with %d; the end of what it wrote:\n%s" % (self.program.returncode, said[-8000:]))
         if self.accessibility is not None:
             self.accessibility.close()
         for process in (self.wm, self.xvfb):
