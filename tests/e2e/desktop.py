@@ -46,10 +46,13 @@ class Desktop:
             self.accessibility = Accessibility(self)
 
     # --- the program -------------------------------------------------------
-    def start(self, program, extra_env=None, cwd=None, wrapper=()):
-        """Starts the program, under the wrapper's command line (valgrind) if one is given."""
+    def start(self, program, extra_env=None, cwd=None, wrapper=(), unset=()):
+        """Starts the program, under the wrapper's command line (valgrind) if one
+        is given, without the environment variables named in unset."""
         env = dict(self.env)
         env.update(extra_env or {})
+        for name in unset:
+            env.pop(name, None)
         if "ASAN_OPTIONS" in env:
             # libxkbcommon-x11, which Qt's xcb plugin loads, copies the X server's
             # atom names with strndup and their length, as they come unterminated;
@@ -196,6 +199,33 @@ class Desktop:
     def screenshot(self, window, path):
         subprocess.run(["import", "-window", str(window.id), path], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def burst(self, key=None, click_at=None, times=3):
+        """The key, or a click at the screen point, given again and again in one
+        go through the XTEST extension: the server takes all of it in before the
+        program can answer the first, so every repeat is addressed as the first
+        was, the way input queues up on a busy program."""
+        from Xlib import XK
+        from Xlib.ext import xtest
+        if click_at is not None:
+            xtest.fake_input(self.x, X.MotionNotify, x=click_at[0], y=click_at[1])
+        keycode = self.x.keysym_to_keycode(XK.string_to_keysym(key)) if key is not None else None
+        for _ in range(times):
+            if keycode is not None:
+                xtest.fake_input(self.x, X.KeyPress, keycode)
+                xtest.fake_input(self.x, X.KeyRelease, keycode)
+            else:
+                xtest.fake_input(self.x, X.ButtonPress, 1)
+                xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+
+    def pixels(self, x, y, width, height):
+        """The screen's colours in that box, as rows of (red, green, blue)."""
+        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        stride = len(data) // height if height else 0
+        return [[(data[row * stride + 4 * col + 2], data[row * stride + 4 * col + 1], data[row * stride + 4 * col])
+                 for col in range(width)] for row in range(height)]
 
     def screenshot_all(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True,

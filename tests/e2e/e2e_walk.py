@@ -152,11 +152,11 @@ def with_desktop(scenario, **desk_options):
 RUSSIAN = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
 
 
-def start(desk, person, program, extra_env=None):
+def start(desk, person, program, extra_env=None, unset=()):
     if not getattr(desk, "russian_keys", False):
         desk.map_keys(RUSSIAN)
         desk.russian_keys = True
-    desk.start(program, extra_env=extra_env)
+    desk.start(program, extra_env=extra_env, unset=unset)
     person.sees(START)
     # The first window up is active once the window manager has it.
     desk.activate(desk.window_titled(START))
