@@ -204,6 +204,11 @@ struct TRunState {
     friend bool operator==(const TRunState&, const TRunState&) = default;
 };
 
+std::array<std::string, 4> OptionsOf(const TQuestion& question) {
+    return {std::string(question.Options[0]), std::string(question.Options[1]),
+            std::string(question.Options[2]), std::string(question.Options[3])};
+}
+
 struct TSnapshot {
     QStringList Visible;
     TRunState Run;
@@ -813,10 +818,8 @@ private:
     TSnapshot Snap() {
         TForm16& test = TestScreen();
         const TTestRun& run = test.Run();
-        TRunState state{run.Phase(), run.QuestionNumber(), run.Score(), run.CurrentFigure(), {}};
-        for (std::size_t i = 0; i < 4; ++i) {
-            state.Options[i] = std::string(run.CurrentQuestion().Options[i]);
-        }
+        const TRunState state{run.Phase(), run.QuestionNumber(), run.Score(), run.CurrentFigure(),
+                              OptionsOf(run.CurrentQuestion())};
         int checked = 0;
         const std::array<QRadioButton*, 4> radios = {test.RadioButton1, test.RadioButton2, test.RadioButton3,
                                                      test.RadioButton4};
@@ -1044,9 +1047,8 @@ private:
                     expected.Phase = TTestPhase::tpQuestion;
                     expected.QuestionNumber += 1;
                     expected.Figure = after.Run.Figure;
-                    const TQuestion next = QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpNext);
-                    for (std::size_t i = 0; i < 4; ++i)
-                        expected.Options[i] = std::string(next.Options[i]);
+                    expected.Options =
+                        OptionsOf(QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpNext));
                 }
                 if (!(after.Run == expected))
                     first("the next question gave " + Describe(after.Run) + ", not " + Describe(expected));
@@ -1059,10 +1061,9 @@ private:
                 first(counts(0, 0, 0));
                 if (before.Run.Phase != TTestPhase::tpResults)
                     first("a restart in " + Describe(before.Run));
-                TRunState expected{TTestPhase::tpQuestion, 1, 0, after.Run.Figure, {}};
-                const TQuestion question = QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpRestart);
-                for (std::size_t i = 0; i < 4; ++i)
-                    expected.Options[i] = std::string(question.Options[i]);
+                const TRunState expected{
+                    TTestPhase::tpQuestion, 1, 0, after.Run.Figure,
+                    OptionsOf(QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpRestart))};
                 if (!(after.Run == expected))
                     first("the restart gave " + Describe(after.Run));
                 if (after.Checked != 0)
