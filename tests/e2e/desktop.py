@@ -53,7 +53,7 @@ class Desktop:
         env.update(extra_env or {})
         for name in unset:
             env.pop(name, None)
-        if "ASAN_OPTIONS" in env:
+        if "strict_string_checks=1" in env.get("ASAN_OPTIONS", ""):
             # libxkbcommon-x11, which Qt's xcb plugin loads, copies the X server's
             # atom names with strndup and their length, as they come unterminated;
             # strict string checks make ASan's strndup read on to a terminator
