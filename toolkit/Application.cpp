@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include <QPainter>
 #include <QProxyStyle>
 #include <QSocketNotifier>
 #include <QStyleFactory>
@@ -12,6 +13,7 @@
 #include "toolkit/ExtensionIcon.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
+#include "toolkit/TextLayouts.h"
 
 namespace {
 
@@ -39,6 +41,21 @@ public:
             return ExtensionIcon(Qt::Vertical);
         }
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    // Fusion's own, but with the text laid out once and kept: labels, buttons and
+    // menus are drawn again at every show.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool,
+                      const QString& text, QPalette::ColorRole textRole) const override {
+        if (text.isEmpty()) {
+            return;
+        }
+        const QPen saved = painter->pen();
+        if (textRole != QPalette::NoRole) {
+            painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+        }
+        TextLayouts::Draw(painter, rect, flags, text);
+        painter->setPen(saved);
     }
 };
 

@@ -7,11 +7,63 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <optional>
 
+#include "toolkit/TextLayouts.h"
 
 namespace {
 
 constexpr int HintDurationMs = 2500;
+
+// A label whose plain text is sized with the kept layouts, so that sizing it and
+// drawing it lay its text out once; its sizes are the ones QLabel gives.
+class TLabel : public QLabel {
+public:
+    explicit TLabel(QWidget* parent) : QLabel(parent) {}
+
+    QSize sizeHint() const override {
+        ensurePolished();
+        if (const std::optional<QSize> size = TextSize(-1)) {
+            return *size;
+        }
+        return QLabel::sizeHint();
+    }
+
+    int heightForWidth(int width) const override {
+        if (const std::optional<QSize> size = TextSize(width)) {
+            return size->height();
+        }
+        return QLabel::heightForWidth(width);
+    }
+
+private:
+    // QLabel's size of a plain text laid out in width (none: on its own lines),
+    // where it needs no search for a width, indent, frame or shortcut.
+    std::optional<QSize> TextSize(int width) const {
+        constexpr auto selectable =
+            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+        if (textFormat() != Qt::PlainText || !pixmap().isNull() || (width < 0 && wordWrap()) ||
+            minimumWidth() > 0 || frameWidth() > 0 || indent() > 0 || buddy() != nullptr ||
+            (textInteractionFlags() & selectable)) {
+            return std::nullopt;
+        }
+        // An empty label is no text label to QLabel until it has had a text.
+        const QString shown = text();
+        if (shown.isEmpty() || shown.isRightToLeft()) {
+            return std::nullopt;
+        }
+        const int extra = 2 * margin();
+        const QMargins margins = contentsMargins();
+        const QSize marginsSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        const int room = (width < 0 ? 2000 : width) - extra - marginsSize.width();
+        int flags = static_cast<int>(QStyle::visualAlignment(
+            Qt::LeftToRight, QFlag(alignment() | (wordWrap() ? Qt::TextWordWrap : 0))));
+        flags &= ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        const QRect box = TextLayouts::BoundingRect(font(), QRect(0, 0, room, 2000), flags, shown);
+        return (QSize(box.width() + extra, box.height() + extra) + marginsSize).expandedTo(minimumSize());
+    }
+};
 
 void Place(QWidget* control, const char* name, const QRect& box, const QFont& font) {
     control->setObjectName(QString::fromLatin1(name));
@@ -37,7 +89,7 @@ void SetTextColour(QWidget* control, const QColor& colour) {
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& box, const QString& text, const QFont& font,
                  const TLabelStyle& style) {
-    auto* label = new QLabel(parent);
+    auto* label = new TLabel(parent);
     Place(label, name, box, font);
     label->setTextFormat(Qt::PlainText);  // rich text would fold runs of blanks
     label->setText(text);
