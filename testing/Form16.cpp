@@ -1,5 +1,7 @@
 #include "testing/Form16.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,14 +178,26 @@ void TForm16::FormCreate() {
     ShowQuestion();
 }
 
+// A command that disables or hides the control with the focus hands the focus to
+// the command that comes next, so that a second Enter goes on with the test
+// rather than reaching "Выход из теста".
+bool TForm16::FocusAmong(std::initializer_list<QWidget*> controls) const {
+    return std::any_of(controls.begin(), controls.end(), [](const QWidget* control) { return control->hasFocus(); });
+}
+
 void TForm16::Button2Click() {
+    const bool focusGoes = FocusAmong({Button2, RadioButton1, RadioButton2, RadioButton3, RadioButton4});
     SetOptionsEnabled(false);  // the selected one stays selected
     Button3->setEnabled(true);
     Button2->setEnabled(false);
     testRun_.AcceptAnswer(SelectedOption());
+    if (focusGoes) {
+        Button3->setFocus();
+    }
 }
 
 void TForm16::Button3Click() {
+    const bool focusGoes = FocusAmong({Button3});
     ClearRadioButtons({RadioButton1, RadioButton2, RadioButton3, RadioButton4});
     Button3->setEnabled(false);
     Button2->setEnabled(true);
@@ -203,6 +217,9 @@ void TForm16::Button3Click() {
         SetLabelText(Label4, QString::fromStdString(testRun_.ResultText()));
         Label4->show();
         Button4->show();
+        if (focusGoes) {
+            Button4->setFocus();
+        }
         return;
     }
 
@@ -219,9 +236,13 @@ void TForm16::Button3Click() {
     }
     SetOptionsEnabled(true);
     SetOptionTexts(question);
+    if (focusGoes) {
+        Button2->setFocus();
+    }
 }
 
 void TForm16::Button4Click() {
+    const bool focusGoes = FocusAmong({Button4});
     SetLabelText(Label2, QStringLiteral("1"));
     testRun_.Restart();
     Label4->hide();
@@ -234,6 +255,9 @@ void TForm16::Button4Click() {
         control->show();
     }
     ShowQuestion();
+    if (focusGoes) {
+        Button2->setFocus();
+    }
 }
 
 void TForm16::Button1Click() {

@@ -66,6 +66,7 @@ private:
     std::array<QWidget*, 5> QuestionControls() const;
     // The number 1..4 of the selected option, 0 when none is.
     int SelectedOption() const;
+    bool FocusAmong(std::initializer_list<QWidget*> controls) const;
 
     TTestRun testRun_;
 };

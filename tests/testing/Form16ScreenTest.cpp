@@ -537,3 +537,42 @@ TEST(TestScreen, PictureBoxShowsTheWindowWhereItsPictureHasItsTransparentColour)
 }
 
 }  // namespace
+
+namespace {
+
+// Enter pressed again and again on the test screen goes through the test: the
+// focus passes from the command just given to the one that comes next, never to
+// "Выход из теста".
+TEST(TestScreen, EnterAloneTakesTheWholeTestAndStartsItAgain) {
+    TTestScreen test({3, 3, 7, 11, 2, 5});
+    test.Enter();
+    ASSERT_TRUE(test.Form.Button2->hasFocus());
+    const auto press = [&] { TypeKey(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r")); };
+    for (int question = 1; question <= 5; ++question) {
+        EXPECT_EQ(test.Form.Run().QuestionNumber(), question);
+        press();  // accepts, with nothing chosen
+        EXPECT_EQ(test.Form.Run().Phase(), TTestPhase::tpAnswered);
+        EXPECT_TRUE(test.Form.Button3->hasFocus());
+        press();  // the next question, or the results after the fifth
+    }
+    EXPECT_EQ(test.Form.Run().Phase(), TTestPhase::tpResults);
+    EXPECT_TRUE(test.Form.Button4->hasFocus());
+    press();  // "Заново"
+    EXPECT_EQ(test.Form.Run().Phase(), TTestPhase::tpQuestion);
+    EXPECT_EQ(test.Form.Run().QuestionNumber(), 1);
+    EXPECT_TRUE(test.Form.Button2->hasFocus());
+    EXPECT_TRUE(test.Screens.Boxes.Questions.isEmpty());
+}
+
+// The focus is handed on only when the command takes it away; elsewhere it stays.
+TEST(TestScreen, FocusLeftElsewhereStaysWhereItIs) {
+    TTestScreen test({1, 2});
+    test.Enter();
+    test.Form.Button1->setFocus();
+    test.Answer(1);
+    EXPECT_TRUE(test.Form.Button1->hasFocus());
+    test.Next();
+    EXPECT_TRUE(test.Form.Button1->hasFocus());
+}
+
+}  // namespace
