@@ -11,15 +11,14 @@
 
 namespace {
 TForm* mainForm = nullptr;
+}  // namespace
 
 // Input that was still on its way to a form when the form was hidden (the second
 // click of a fast double click, the repeats of a held key) is dropped: commands
 // come only from the screen on show, and one click never runs a command twice.
-class THiddenInput : public QObject {
+class TFormInputGuard : public QObject {
 public:
-    static constexpr const char* Name = "HiddenInput";
-
-    explicit THiddenInput(TForm* form) : QObject(form), form_(form) { setObjectName(QLatin1String(Name)); }
+    explicit TFormInputGuard(TForm* form) : QObject(form), form_(form) {}
 
     // Watches the form's native window, made at its first show.
     void Watch() {
@@ -54,10 +53,8 @@ private:
     QPointer<QWindow> watched_;
 };
 
-}  // namespace
-
 TForm::TForm(ScreenSet& screens, const TFormLayout& layout)
-    : screens_(screens), layout_(layout), client_(new QWidget(this)) {
+    : screens_(screens), layout_(layout), client_(new QWidget(this)), inputGuard_(new TFormInputGuard(this)) {
     if (mainForm == nullptr) {
         mainForm = this;
     }
@@ -116,10 +113,7 @@ void TForm::Show() {
     show();
     raise();
     activateWindow();
-    // Found by name: the class has no meta-object of its own for findChild to go by.
-    auto* guard = static_cast<THiddenInput*>(
-        findChild<QObject*>(QLatin1String(THiddenInput::Name), Qt::FindDirectChildrenOnly));
-    (guard != nullptr ? guard : new THiddenInput(this))->Watch();
+    inputGuard_->Watch();
 }
 
 void TForm::Hide() { hide(); }

@@ -12,6 +12,7 @@
 
 class QMenuBar;
 class ScreenSet;
+class TFormInputGuard;
 
 struct TFormLayout {
     const char* Caption;  // UTF-8
@@ -60,5 +61,6 @@ private:
     ScreenSet& screens_;
     TFormLayout layout_;
     QWidget* client_;
+    TFormInputGuard* inputGuard_;  // drops input that reaches the form once it is hidden
     bool placed_ = false;
 };
