@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 
 #include "theory/PictureRule.h"
 
@@ -29,8 +30,46 @@ void TPictureBox::SetPicture(const TFigurePicture& picture) {
         return;
     }
     const TRgb leftOut = TransparentColourOf(picture);
-    // Premultiplied is what the painter draws without converting; the alpha is
-    // only ever 0 or 255, so the colours are the picture's own.
+    // The pictures are drawn in a few pure colours: one byte a pixel, an index into
+    // them, with the left-out colour as the one transparent entry. A picture of
+    // more colours than that takes four bytes a pixel, premultiplied, which is what
+    // the painter draws without converting; its alpha is only ever 0 or 255.
+    QImage indexed(width, height, QImage::Format_Indexed8);
+    QList<QRgb> colours{qRgba(0, 0, 0, 0)};
+    const auto packed = [](const std::uint8_t* rgb) {
+        return std::uint32_t{rgb[0]} | std::uint32_t{rgb[1]} << 8 | std::uint32_t{rgb[2]} << 16;
+    };
+    const std::uint32_t transparent = packed(reinterpret_cast<const std::uint8_t*>(&leftOut));
+    std::uint32_t last = transparent;
+    uchar lastIndex = 0;
+    bool fits = true;
+    for (int y = 0; y < height && fits; ++y) {
+        const auto* rgb = reinterpret_cast<const std::uint8_t*>(&picture.At(0, y));
+        uchar* line = indexed.scanLine(y);
+        for (int x = 0; x < width; ++x, rgb += 3) {
+            const std::uint32_t pixel = packed(rgb);
+            if (pixel != last) {
+                const QRgb colour = pixel == transparent ? qRgba(0, 0, 0, 0) : qRgb(rgb[0], rgb[1], rgb[2]);
+                const auto at = std::find(colours.begin(), colours.end(), colour);
+                if (at == colours.end() && colours.size() == 256) {
+                    fits = false;
+                    break;
+                }
+                lastIndex = static_cast<uchar>(at - colours.begin());
+                if (at == colours.end()) {
+                    colours.push_back(colour);
+                }
+                last = pixel;
+            }
+            line[x] = lastIndex;
+        }
+    }
+    if (fits) {
+        indexed.setColorTable(colours);
+        image_ = std::move(indexed);
+        update();
+        return;
+    }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         const TRgb* from = &picture.At(0, y);
