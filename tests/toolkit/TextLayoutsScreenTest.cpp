@@ -1,6 +1,6 @@
 // Kept text layouts: what they measure and draw is exactly what the toolkit's own
-// text functions measure and draw, and the screens drawn with them look exactly
-// as they do without them.
+// text functions measure and draw; and the screens, drawn with them and with the
+// kept button faces, look exactly as they do in the plain Fusion style.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -190,9 +190,10 @@ void SetStyleOfAll(QWidget* window, QStyle* style) {
     }
 }
 
-// Every screen, drawn with the kept layouts and then with the toolkit's own text
-// drawing (the plain Fusion style), gives the same pixels.
-TEST(TextLayouts, ScreensLookTheSameAsWithTheToolkitsOwnText) {
+// Every screen, drawn with the kept layouts and button faces and then in the plain
+// Fusion style (the toolkit's own text drawing, Fusion's own faces), gives the
+// same pixels.
+TEST(TextLayouts, ScreensLookTheSameAsInThePlainFusionStyle) {
     TScreenFixture fixture;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     for (std::string_view name : ScreenSet::Names) {
@@ -200,7 +201,7 @@ TEST(TextLayouts, ScreensLookTheSameAsWithTheToolkitsOwnText) {
         auto& form = fixture.Form<TForm>(name);
         form.Show();
         const QImage kept = form.grab().toImage();
-        // Drawn a second time, from the kept layouts only.
+        // Drawn a second time, from the kept layouts and faces only.
         EXPECT_EQ(form.grab().toImage(), kept);
         SetStyleOfAll(&form, fusion.get());
         const QImage own = form.grab().toImage();
