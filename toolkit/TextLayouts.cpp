@@ -65,9 +65,11 @@ struct TLaidOut {
 
 constexpr qreal Unlimited = 0x01000000;
 
+// Never destroyed: the layouts hold font engines, and the toolkit takes its fonts
+// down with the application, before the program's statics would go.
 QCache<TKey, TLaidOut>& Kept() {
-    static QCache<TKey, TLaidOut> kept(KeptCharacters);
-    return kept;
+    static auto* kept = new QCache<TKey, TLaidOut>(KeptCharacters);
+    return *kept;
 }
 
 const TLaidOut& LaidOut(const QFont& font, qreal lineWidth, const QString& text) {
