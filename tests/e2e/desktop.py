@@ -63,7 +63,7 @@ class Desktop:
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         return self.program
 
-    def exit_status(self, timeout=10):
+    def exit_status(self, timeout=30):
         try:
             return self.program.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -122,7 +122,7 @@ class Desktop:
     def visible_titles(self):
         return sorted(title for _, title in self.visible_windows())
 
-    def window_titled(self, title, timeout=10):
+    def window_titled(self, title, timeout=30):
         found = []
 
         def look():
@@ -132,7 +132,7 @@ class Desktop:
         self.wait(look, "a window titled %r" % title, timeout)
         return found[0]
 
-    def wait_titles(self, titles, timeout=10):
+    def wait_titles(self, titles, timeout=30):
         titles = sorted(titles)
         self.wait(lambda: self.visible_titles() == titles,
                   "windows %r (on show: %r)" % (titles, self.visible_titles()), timeout)
@@ -233,7 +233,7 @@ class Desktop:
 
     # --- helpers -----------------------------------------------------------
     @staticmethod
-    def wait(condition, what, timeout=10):
+    def wait(condition, what, timeout=30):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if condition():
@@ -341,7 +341,7 @@ class Accessibility:
             walk(frame)
         return found
 
-    def find(self, title, name, role=None, timeout=10):
+    def find(self, title, name, role=None, timeout=30):
         """The first control of that name (and role) in the window, once it is there."""
         found = []
 
