@@ -8,6 +8,7 @@
 
 #include "app/HelpRequest.h"
 #include "app/SwitchScreen.h"
+#include "toolkit/CaptionFit.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Fonts.h"
@@ -31,19 +32,6 @@ const QString Instruction =
 const QString LongestLine = QStringLiteral("Для того чтобы начать тест");
 constexpr int InstructionWidth = 425;
 
-// The reference face puts the longest of the three lines into the label's
-// width; a stand-in face that is a little wider is narrowed just enough that the
-// text breaks where it was meant to break.
-QFont FittedToWidth(QFont font, const QString& line, int width) {
-    for (int stretch = 100; stretch >= 90; --stretch) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(line) <= width) {
-            break;
-        }
-    }
-    return font;
-}
-
 }  // namespace
 
 TForm14::TForm14(ScreenSet& screens) : TForm(screens, WindowLayout) {
@@ -51,9 +39,12 @@ TForm14::TForm14(ScreenSet& screens) : TForm(screens, WindowLayout) {
     const QFont large = MakeFont(MsSansSerif, 32, true);
     const QFont windowFont = WindowFont();
 
+    // The reference face puts the longest of the three lines into the label's
+    // width; a stand-in face that is a little wider is narrowed just enough that
+    // the text breaks where it was meant to break.
     Label1 =
         AddLabel(client, "Label1", QRect(16, 32, InstructionWidth, 111), Instruction,
-                 FittedToWidth(large, LongestLine, InstructionWidth), {.WordWrap = true, .Centred = true});
+                 NarrowedToWidth(large, LongestLine, InstructionWidth), {.WordWrap = true, .Centred = true});
     Button2 = AddButton(client, "Button2", QRect(64, 160, 337, 105), QStringLiteral("НАЧАТЬ ТЕСТ"), large,
                         QStringLiteral("Нажмите чтобы начать ТЕСТ"));
     Button1 = AddButton(client, "Button1", QRect(8, 280, 217, 17), QStringLiteral("Назад в начальное меню"),

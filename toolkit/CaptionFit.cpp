@@ -17,24 +17,18 @@ int CaptionWidth(const QFont& font, const QString& caption) {
 
 }  // namespace
 
-void FitCaption(QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = QRect(QPoint(0, 0), button->size());
-    const int room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2 * Breathing;
-    QFont font = button->font();
-    const int width = CaptionWidth(font, button->text());
-    if (width <= room) {
-        return;
+QFont NarrowedToWidth(QFont font, const QString& text, int width) {
+    const int full = CaptionWidth(font, text);
+    if (full <= width) {
+        return font;
     }
     // The widest stretch that fits, as a search down from 99 finds it; every stretch
     // tried loads a font of its own, so start from the one the widths point at.
     const auto fits = [&](int stretch) {
         font.setStretch(stretch);
-        return CaptionWidth(font, button->text()) <= room;
+        return CaptionWidth(font, text) <= width;
     };
-    int stretch = std::clamp(100 * room / width, NarrowestStretch, 99);
+    int stretch = std::clamp(100 * width / full, NarrowestStretch, 99);
     if (fits(stretch)) {
         while (stretch < 99 && fits(stretch + 1)) {
             ++stretch;
@@ -44,5 +38,16 @@ void FitCaption(QPushButton* button) {
         }
     }
     font.setStretch(stretch);
-    button->setFont(font);
+    return font;
+}
+
+void FitCaption(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(QPoint(0, 0), button->size());
+    const int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2 * Breathing;
+    if (CaptionWidth(button->font(), button->text()) > room) {
+        button->setFont(NarrowedToWidth(button->font(), button->text(), room));
+    }
 }
