@@ -100,15 +100,16 @@ TBmpReadResult Read(std::span<const std::uint8_t> bytes) {
     result.Ok = true;
     result.Image.Width = width;
     result.Image.Height = static_cast<int>(rows);
-    result.Image.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+    // Filled in display order, top row first, without clearing the raster first.
+    std::vector<TRgb>& pixels = result.Image.Pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
     for (std::int64_t row = 0; row < rows; ++row) {
         const std::int64_t stored = topDown ? row : rows - 1 - row;  // the stored row shown as row `row`
         const std::size_t start =
             pixelOffset + static_cast<std::size_t>(stored) * static_cast<std::size_t>(stride);
-        TRgb* out = &result.Image.Pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)];
         for (std::int32_t x = 0; x < width; ++x) {
             const std::size_t at = start + static_cast<std::size_t>(x) * 3;
-            out[x] = TRgb{bytes[at + 2], bytes[at + 1], bytes[at]};
+            pixels.push_back(TRgb{bytes[at + 2], bytes[at + 1], bytes[at]});
         }
     }
     return result;
