@@ -12,6 +12,7 @@
 #include "theory/FigureCatalogue.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
+#include "toolkit/CoreText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Platform.h"
@@ -37,10 +38,6 @@ constexpr std::array<QRect, 11> PictureBoxPlaces = {
 
 constexpr const char* PictureBoxNames[] = {"Image1", "Image2", "Image3", "Image4",  "Image5", "Image6",
                                            "Image7", "Image8", "Image9", "Image10", "Image11"};
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A new text for a label that sizes itself: a wrapping one keeps its width and
 // takes the height of its lines, any other takes the size of its text.
@@ -75,7 +72,7 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
         box->SetPicture(FigureCatalogue::TestPicture(figure));
         SetHint(box, QStringLiteral("Изображение фигуры для которой вам нужно выбрать формулу"));
         // A screen reader names the figure whose box is showing.
-        box->setAccessibleName(Text(FigureCatalogue::Entry(figure).ListName));
+        box->setAccessibleName(CoreText(FigureCatalogue::Entry(figure).ListName));
         box->hide();
         boxes[figure - 1] = box;
     }
@@ -162,13 +159,13 @@ void TForm16::SetOptionsEnabled(bool enabled) {
 void TForm16::SetOptionTexts(const TQuestion& question) {
     const auto radios = RadioButtons();
     for (std::size_t i = 0; i < radios.size(); ++i) {
-        radios[i]->setText(Text(question.Options[i]));
+        radios[i]->setText(CoreText(question.Options[i]));
     }
 }
 
 void TForm16::ShowQuestion() {
     const TQuestion& question = testRun_.CurrentQuestion();
-    SetLabelText(Label3, Text(QuestionBank::PromptText(question.Prompt)));
+    SetLabelText(Label3, CoreText(QuestionBank::PromptText(question.Prompt)));
     PictureBoxes()[question.Figure - 1]->show();
     SetOptionTexts(question);
 }
@@ -225,7 +222,7 @@ void TForm16::Button3Click() {
 
     SetLabelText(Label2, QString::number(testRun_.QuestionNumber()));
     const TQuestion& question = testRun_.CurrentQuestion();
-    SetLabelText(Label3, Text(QuestionBank::PromptText(question.Prompt)));
+    SetLabelText(Label3, CoreText(QuestionBank::PromptText(question.Prompt)));
     // The new box first, then the others: the same figure twice in a row stays shown.
     const auto boxes = PictureBoxes();
     boxes[testRun_.CurrentFigure() - 1]->show();

@@ -1,5 +1,7 @@
 #include "theory/FigurePage.h"
 
+#include "toolkit/CoreText.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -48,10 +50,6 @@ TFormLayout Window(TFigureIndex figure, int left, int top, int width, int height
             .HasMenu = true};
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont TitleFont() {
     return MakeFont(MsSansSerif, 32, true);
 }
@@ -83,14 +81,14 @@ TPictureBox* AddPicture(QWidget* parent, const char* name, const QRect& box, con
                         int number, const char* hint) {
     auto* picture = new TPictureBox(parent, name, box, false);
     picture->SetPicture(FigureCatalogue::PictureById(figure.Pictures[static_cast<std::size_t>(number - 1)]));
-    picture->setAccessibleName(Text(figure.ListName));
+    picture->setAccessibleName(CoreText(figure.ListName));
     SetHint(picture, QString::fromUtf8(hint));
     return picture;
 }
 
 QLabel* AddFormula(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
                    const QFont& font, const char* hint, TLabelStyle style) {
-    QLabel* formula = AddLabel(parent, name, box, Text(figure.Formula), font, style);
+    QLabel* formula = AddLabel(parent, name, box, CoreText(figure.Formula), font, style);
     KeepNamedBaseline(formula);
     if (style.AutoSize) {
         formula->adjustSize();

@@ -26,8 +26,6 @@ inline constexpr const char* FormulaHint = "Формула вычисления 
 // The page window of that figure, silver, with a main menu and the figure's page caption.
 TFormLayout Window(TFigureIndex figure, int left, int top, int width, int height);
 
-QString Text(std::string_view text);
-
 // "MS Sans Serif", 32 px, bold: the headings.
 QFont TitleFont();
 // "MS Sans Serif", 11 px: the body texts, drawn in black.

@@ -16,6 +16,7 @@
 #include "toolkit/Colours.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/Controls.h"
+#include "toolkit/CoreText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/OkButton.h"
 #include "toolkit/Platform.h"
@@ -32,14 +33,10 @@ const TFormLayout WindowLayout{
     .HasMenu = true,
 };
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QStringList FigureNames() {
     QStringList names;
     for (std::string_view name : FigureCatalogue::ListNames()) {
-        names.push_back(FromUtf8(name));
+        names.push_back(CoreText(name));
     }
     return names;
 }
@@ -134,7 +131,7 @@ void TForm2::Choose(TChooseForm form) {
 void TForm2::ShowMessage(std::string_view text) {
     // The box takes the focus while it is open; give it back to the control that had it.
     QWidget* hadFocus = focusWidget();
-    Dialogs().Message(FromUtf8(text));
+    Dialogs().Message(CoreText(text));
     if (hadFocus != nullptr && isVisible()) {
         activateWindow();
         hadFocus->setFocus(Qt::OtherFocusReason);

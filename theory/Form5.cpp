@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "toolkit/CoreText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/FormulaMarks.h"
 
@@ -11,18 +12,18 @@ TForm5::TForm5(ScreenSet& screens) : TForm(screens, Window(Figure, 283, 170, 545
     const TFigureEntry& figure = FigureCatalogue::Entry(Figure);
     QWidget* client = Client();
     Image1 = AddPicture(client, "Image1", {40, 80, 177, 145}, figure, 1);
-    Label2 = AddLabel(client, "Label2", {32, 8, 241, 37}, Text(figure.Heading), TitleFont(), Opaque());
+    Label2 = AddLabel(client, "Label2", {32, 8, 241, 37}, CoreText(figure.Heading), TitleFont(), Opaque());
     Label3 =
-        AddLabel(client, "Label3", {248, 48, 281, 52}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
+        AddLabel(client, "Label3", {248, 48, 281, 52}, CoreText(figure.Definitions[0]), BodyFont(), Wrapped());
     Label4 =
-        AddLabel(client, "Label4", {248, 112, 278, 13}, Text(figure.FormulaIntro), BodyFont(), Transparent());
+        AddLabel(client, "Label4", {248, 112, 278, 13}, CoreText(figure.FormulaIntro), BodyFont(), Transparent());
     Label5 = AddFormula(client, "Label5", {256, 136, 210, 90}, figure, MakeFont(ArialBlack, 64));
     Label6 =
-        AddLabel(client, "Label6", {248, 232, 193, 13}, Text(figure.Legends[0]), BodyFont(), Transparent());
+        AddLabel(client, "Label6", {248, 232, 193, 13}, CoreText(figure.Legends[0]), BodyFont(), Transparent());
     const QFont letterFont = MakeFont(MsSansSerif, 13, true);
-    Label1 = AddLabel(client, "Label1", {270, 230, 9, 16}, Text(figure.LegendMarks[0].Text), letterFont,
+    Label1 = AddLabel(client, "Label1", {270, 230, 9, 16}, CoreText(figure.LegendMarks[0].Text), letterFont,
                       InWindowText(Opaque()));
-    Label7 = AddLabel(client, "Label7", {350, 230, 10, 16}, Text(figure.LegendMarks[1].Text), letterFont,
+    Label7 = AddLabel(client, "Label7", {350, 230, 10, 16}, CoreText(figure.LegendMarks[1].Text), letterFont,
                       InWindowText(Opaque()));
     PlaceGapLetter(Label1, Label6, 1);
     PlaceGapLetter(Label7, Label6, 2);

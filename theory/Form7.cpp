@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "toolkit/CoreText.h"
 #include "toolkit/Fonts.h"
 
 using namespace FigurePage;
@@ -10,13 +11,13 @@ TForm7::TForm7(ScreenSet& screens) : TForm(screens, Window(Figure, 208, 142, 690
     const TFigureEntry& figure = FigureCatalogue::Entry(Figure);
     QWidget* client = Client();
     Image1 = AddPicture(client, "Image1", {24, 56, 249, 257}, figure, 1);
-    Label2 = AddLabel(client, "Label2", {32, 8, 252, 37}, Text(figure.Heading), TitleFont(), Opaque());
+    Label2 = AddLabel(client, "Label2", {32, 8, 252, 37}, CoreText(figure.Heading), TitleFont(), Opaque());
     Label3 =
-        AddLabel(client, "Label3", {296, 48, 249, 39}, Text(figure.Definitions[0]), BodyFont(), Wrapped());
-    Label4 = AddLabel(client, "Label4", {296, 96, 249, 26}, Text(figure.FormulaIntro), BodyFont(), Wrapped());
+        AddLabel(client, "Label3", {296, 48, 249, 39}, CoreText(figure.Definitions[0]), BodyFont(), Wrapped());
+    Label4 = AddLabel(client, "Label4", {296, 96, 249, 26}, CoreText(figure.FormulaIntro), BodyFont(), Wrapped());
     Label5 = AddFormula(client, "Label5", {288, 128, 392, 38}, figure, MakeFont(ArialBlack, 27));
     Label6 =
-        AddLabel(client, "Label6", {288, 168, 324, 13}, Text(figure.Legends[0]), BodyFont(), Transparent());
+        AddLabel(client, "Label6", {288, 168, 324, 13}, CoreText(figure.Legends[0]), BodyFont(), Transparent());
     AddCommands(*this, {.Button1 = {24, 320, 241, 17},
                         .Button2 = {272, 320, 249, 17},
                         .Button3 = QRect{272, 344, 249, 17},

@@ -1,16 +1,12 @@
 #include "toolkit/DesktopShell.h"
 
+#include "toolkit/CoreText.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-
-namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 QString ResolveDocument(const QString& document, const QString& programFolder, const QString& currentFolder) {
     return ResolveDocument(document, programFolder, currentFolder, QString());
@@ -52,7 +48,7 @@ void TDesktopShell::Execute(const THelpRequest& request) {
     // The opener knows one verb, open, and takes no parameters or working folder:
     // the request's "," strings have nothing to go to here. The owner is none.
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString path = ResolveDocument(FromUtf8(request.Document), programFolder, QDir::currentPath(),
+    const QString path = ResolveDocument(CoreText(request.Document), programFolder, QDir::currentPath(),
                                          InstalledDataFolder(programFolder));
     // On X11 and Wayland Qt starts xdg-open detached, with the file's URL as its
     // one argument; with no opener it gives false and shows nothing. The result
