@@ -9,10 +9,15 @@ TRgb TransparentColourOf(const TFigurePicture& picture) {
     return picture.At(0, picture.Height - 1);
 }
 
+TKeptPart KeptPart(const TFigurePicture& picture, int boxWidth, int boxHeight) {
+    return {std::clamp(boxWidth, 0, std::max(picture.Width, 0)), std::clamp(boxHeight, 0, std::max(picture.Height, 0))};
+}
+
 TBoxView ViewInBox(const TFigurePicture& picture, int boxWidth, int boxHeight, bool transparent) {
     TBoxView view;
-    view.Width = std::clamp(std::min(boxWidth, picture.Width), 0, picture.Width);
-    view.Height = std::clamp(std::min(boxHeight, picture.Height), 0, picture.Height);
+    const TKeptPart kept = KeptPart(picture, boxWidth, boxHeight);
+    view.Width = kept.Width;
+    view.Height = kept.Height;
     const TRgb leftOut = TransparentColourOf(picture);
     const auto count = static_cast<std::size_t>(view.Width) * view.Height;
     view.Pixels.reserve(count);

@@ -16,4 +16,13 @@ struct TBoxView {
 
 TRgb TransparentColourOf(const TFigurePicture& picture);
 
+struct TKeptPart {
+    int Width = 0;
+    int Height = 0;
+};
+
+// The part of the picture a box of that size keeps: from the top-left corner, cut
+// at the box's edges; a larger box shows the window beyond the picture.
+TKeptPart KeptPart(const TFigurePicture& picture, int boxWidth, int boxHeight);
+
 TBoxView ViewInBox(const TFigurePicture& picture, int boxWidth, int boxHeight, bool transparent);

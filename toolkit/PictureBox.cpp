@@ -14,10 +14,11 @@ TPictureBox::TPictureBox(QWidget* parent, const char* name, const QRect& box, bo
 }
 
 void TPictureBox::SetPicture(const TFigurePicture& picture) {
-    // ViewInBox's rule, applied without its per-pixel vectors: start-up sets some
-    // twenty pictures, and the vectors took most of that time.
-    const int width = std::clamp(this->width(), 0, picture.Width);
-    const int height = std::clamp(this->height(), 0, picture.Height);
+    // The picture rule straight into the image, without ViewInBox's per-pixel
+    // vectors: start-up sets some twenty pictures, and the vectors took most of that time.
+    const TKeptPart kept = KeptPart(picture, this->width(), this->height());
+    const int width = kept.Width;
+    const int height = kept.Height;
     if (!transparent_) {
         // The kept part of the picture as it is, without a copy: its rows are 3-byte
         // RGB, top first, and the picture's own width is the stride.
