@@ -12,6 +12,9 @@
 //   --child shows PASSES   every screen shown through SwitchScreen, each show
 //                          followed by the show of an empty window of its size
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -21,10 +24,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/ScreenSet.h"
@@ -72,8 +72,8 @@ int RunProgram(bool tour) {
     const ScreenSet screens(BuildScreen);
     TForm* main = TForm::MainForm();
     TPaintWatch watch(main, [&](TClock::time_point at) {
-        std::printf("painted %lld\nrss %ld\nsize %d %d\n", SinceEpochNs(at), PeakResidentKb(), main->width(),
-                    main->height());
+        std::printf("painted %lld\ncpu %.3f\nrss %ld\nsize %d %d\n", SinceEpochNs(at), ProcessorMs(),
+                    PeakResidentKb(), main->width(), main->height());
         if (tour) {
             TourScreens(screens);
             std::printf("tour_rss %ld\n", PeakResidentKb());
@@ -86,7 +86,9 @@ int RunProgram(bool tour) {
 
 // Where start-up's time goes: the same steps as RunProgram, each one timed.
 int RunPhases() {
-    const auto mark = [](const char* what) { std::printf("phase %s %lld\n", what, SinceEpochNs(TClock::now())); };
+    const auto mark = [](const char* what) {
+        std::printf("phase %s %lld\n", what, SinceEpochNs(TClock::now()));
+    };
     mark("main");
     QApplication app(childArgc, childArgv);
     mark("application");
@@ -119,7 +121,7 @@ int RunBare(int width, int height) {
     QLabel label(QStringLiteral("Площадь геометрических фигур"), &window);
     label.move(16, 48);
     TPaintWatch watch(&window, [&](TClock::time_point at) {
-        std::printf("painted %lld\nrss %ld\n", SinceEpochNs(at), PeakResidentKb());
+        std::printf("painted %lld\ncpu %.3f\nrss %ld\n", SinceEpochNs(at), ProcessorMs(), PeakResidentKb());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
@@ -162,7 +164,8 @@ int RunShows(int passes) {
     const ScreenSet screens(BuildScreen);
     QTimer::singleShot(0, [&] {
         const TForm& first = FormNamed(screens, "Form1");
-        TEmptyScreen start(QRect(first.Layout().Left, first.Layout().Top, first.ClientWidth(), first.ClientHeight()));
+        TEmptyScreen start(
+            QRect(first.Layout().Left, first.Layout().Top, first.ClientWidth(), first.ClientHeight()));
         TShown visible{&start, start.Window()};
         TimeShow(visible.Window, [&] { start.Show(); });
         const auto switchTo = [&](TShown target) {
@@ -190,8 +193,8 @@ int RunShows(int passes) {
             for (std::size_t i = 0; i < ScreenSet::Names.size(); ++i) {
                 const double emptyMs = switchTo({empties[i].get(), empties[i]->Window()});
                 const std::string_view name = ScreenSet::Names[i];
-                std::printf("show %.*s %d %.4f %.4f\n", static_cast<int>(name.size()), name.data(), pass, formMs[i],
-                            emptyMs);
+                std::printf("show %.*s %d %.4f %.4f\n", static_cast<int>(name.size()), name.data(), pass,
+                            formMs[i], emptyMs);
             }
             lastEmpty = visible;
         }
@@ -319,7 +322,9 @@ double Median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-const char* Verdict(bool within) { return within ? "ok" : "OVER"; }
+const char* Verdict(bool within) {
+    return within ? "ok" : "OVER";
+}
 
 // Prints the median moment of each start-up phase, from exec, over runs runs.
 int RunPhasesReport(int runs) {
@@ -331,7 +336,8 @@ int RunPhasesReport(int runs) {
             if (at.find(phase.at(0)) == at.end()) {
                 order.push_back(phase.at(0));
             }
-            at[phase.at(0)].push_back(static_cast<double>(std::stoll(phase.at(1)) - SinceEpochNs(run.Started)) / 1e6);
+            at[phase.at(0)].push_back(
+                static_cast<double>(std::stoll(phase.at(1)) - SinceEpochNs(run.Started)) / 1e6);
         }
     }
     std::printf("Start-up phases, ms from exec, median of %d\n", runs);
@@ -358,12 +364,14 @@ int RunDriver(const TOptions& options) {
     const std::string height = warm.Values.at("size").at(1);
     RunChildProcess({"bare", width, height});
 
-    std::vector<double> programMs, bareMs, programKb, bareKb;
+    std::vector<double> programMs, bareMs, programCpu, bareCpu, programKb, bareKb;
     for (int i = 0; i < options.Startups; ++i) {
         const TChildRun program = RunChildProcess({"program"});
         const TChildRun bare = RunChildProcess({"bare", width, height});
         programMs.push_back(StartupMs(program));
         bareMs.push_back(StartupMs(bare));
+        programCpu.push_back(std::stod(program.Values.at("cpu").at(0)));
+        bareCpu.push_back(std::stod(bare.Values.at("cpu").at(0)));
         programKb.push_back(std::stod(program.Values.at("rss").at(0)));
         bareKb.push_back(std::stod(bare.Values.at("rss").at(0)));
     }
@@ -375,18 +383,22 @@ int RunDriver(const TOptions& options) {
     const double startProgram = Median(programMs);
     const double startBare = Median(bareMs);
     const double startRatio = startProgram / startBare;
-    std::printf("Start-up, exec to the first paint of the start screen (%s x %s), median of %d\n", width.c_str(),
-                height.c_str(), options.Startups);
-    std::printf("  area-tutor %.1f ms, bare window %.1f ms: ratio %.2f (at most 1.3: %s)\n", startProgram, startBare,
-                startRatio, Verdict(startRatio <= 1.3));
+    std::printf("Start-up, exec to the first paint of the start screen (%s x %s), median of %d\n",
+                width.c_str(), height.c_str(), options.Startups);
+    std::printf("  area-tutor %.1f ms, bare window %.1f ms: ratio %.2f (at most 1.3: %s)\n", startProgram,
+                startBare, startRatio, Verdict(startRatio <= 1.3));
+    // Less disturbed by other work on a shared machine than the time on the clock.
+    std::printf("  processor time: area-tutor %.1f ms, bare window %.1f ms: ratio %.2f\n", Median(programCpu),
+                Median(bareCpu), Median(programCpu) / Median(bareCpu));
 
     const double extraStartMb = (Median(programKb) - Median(bareKb)) / 1024.0;
     const double extraTourMb = (Median(tourKb) - Median(bareKb)) / 1024.0;
     std::printf("Peak resident memory, median\n");
-    std::printf("  bare window %.1f MB; area-tutor at its first paint %.1f MB (+%.1f MB), after showing every "
-                "screen %.1f MB (+%.1f MB) (at most +12 MB: %s)\n",
-                Median(bareKb) / 1024.0, Median(programKb) / 1024.0, extraStartMb, Median(tourKb) / 1024.0,
-                extraTourMb, Verdict(std::max(extraStartMb, extraTourMb) <= 12.0));
+    std::printf(
+        "  bare window %.1f MB; area-tutor at its first paint %.1f MB (+%.1f MB), after showing every "
+        "screen %.1f MB (+%.1f MB) (at most +12 MB: %s)\n",
+        Median(bareKb) / 1024.0, Median(programKb) / 1024.0, extraStartMb, Median(tourKb) / 1024.0,
+        extraTourMb, Verdict(std::max(extraStartMb, extraTourMb) <= 12.0));
 
     // name -> the shows of that screen and of its empty window, first and later.
     struct TShowTimes {
@@ -402,11 +414,12 @@ int RunDriver(const TOptions& options) {
             (first ? times.FirstEmpty : times.LaterEmpty).push_back(std::stod(show.at(3)));
         }
     }
-    std::printf("Showing a screen through SwitchScreen until painted, beside an empty window of its size;\n"
-                "medians of %d first shows and %d later shows (targets: at most 16 ms and 1.5 x the empty window)\n",
-                options.ShowRuns, options.ShowRuns * (options.Passes - 1));
-    std::printf("  %-7s %9s %9s %6s   %9s %9s %6s\n", "screen", "first ms", "empty ms", "ratio", "later ms", "empty ms",
-                "ratio");
+    std::printf(
+        "Showing a screen through SwitchScreen until painted, beside an empty window of its size;\n"
+        "medians of %d first shows and %d later shows (targets: at most 16 ms and 1.5 x the empty window)\n",
+        options.ShowRuns, options.ShowRuns * (options.Passes - 1));
+    std::printf("  %-7s %9s %9s %6s   %9s %9s %6s\n", "screen", "first ms", "empty ms", "ratio", "later ms",
+                "empty ms", "ratio");
     bool showsWithin = true;
     double worstFirst = 0, worstLater = 0;
     for (std::string_view name : ScreenSet::Names) {
@@ -418,12 +431,14 @@ int RunDriver(const TOptions& options) {
         showsWithin = showsWithin && within;
         worstFirst = std::max(worstFirst, firstRatio);
         worstLater = std::max(worstLater, laterRatio);
-        std::printf("  %-7.*s %9.2f %9.2f %6.2f   %9.2f %9.2f %6.2f  %s\n", static_cast<int>(name.size()), name.data(),
-                    firstForm, firstEmpty, firstRatio, laterForm, laterEmpty, laterRatio, Verdict(within));
+        std::printf("  %-7.*s %9.2f %9.2f %6.2f   %9.2f %9.2f %6.2f  %s\n", static_cast<int>(name.size()),
+                    name.data(), firstForm, firstEmpty, firstRatio, laterForm, laterEmpty, laterRatio,
+                    Verdict(within));
     }
-    std::printf("Summary: start-up %.2f x; memory +%.1f MB; worst show ratio first %.2f x, later %.2f x: %s\n",
-                startRatio, std::max(extraStartMb, extraTourMb), worstFirst, worstLater,
-                Verdict(startRatio <= 1.3 && std::max(extraStartMb, extraTourMb) <= 12.0 && showsWithin));
+    std::printf(
+        "Summary: start-up %.2f x; memory +%.1f MB; worst show ratio first %.2f x, later %.2f x: %s\n",
+        startRatio, std::max(extraStartMb, extraTourMb), worstFirst, worstLater,
+        Verdict(startRatio <= 1.3 && std::max(extraStartMb, extraTourMb) <= 12.0 && showsWithin));
     return 0;
 }
 
@@ -449,7 +464,8 @@ int main(int argc, char** argv) {
         } else if (option == "--passes") {
             options.Passes = std::max(2, value);
         } else {
-            std::fprintf(stderr, "usage: %s [--startups N] [--show-runs N] [--passes N] | --phases N\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--startups N] [--show-runs N] [--passes N] | --phases N\n",
+                         argv[0]);
             return 2;
         }
     }

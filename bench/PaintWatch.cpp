@@ -1,12 +1,12 @@
 #include "bench/PaintWatch.h"
 
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <sys/resource.h>
 
 TPaintWatch::TPaintWatch(QWidget* window, std::function<void(TClock::time_point)> done)
     : window_(window), done_(std::move(done)) {
@@ -15,7 +15,9 @@ TPaintWatch::TPaintWatch(QWidget* window, std::function<void(TClock::time_point)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-TPaintWatch::~TPaintWatch() { QCoreApplication::instance()->removeEventFilter(this); }
+TPaintWatch::~TPaintWatch() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool TPaintWatch::eventFilter(QObject* watched, QEvent* event) {
     if (!fired_ && event->type() == QEvent::Expose && watched == window_->windowHandle() &&
@@ -50,6 +52,15 @@ long PeakResidentKb() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+double ProcessorMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double Milliseconds(TClock::duration duration) {

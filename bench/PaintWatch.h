@@ -35,4 +35,7 @@ double TimeShow(QWidget* window, const std::function<void()>& show, int timeoutM
 // Peak resident memory of this process so far, in kilobytes.
 long PeakResidentKb();
 
+// Processor time this process has used so far, user and system, in milliseconds.
+double ProcessorMs();
+
 double Milliseconds(TClock::duration duration);

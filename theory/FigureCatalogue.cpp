@@ -213,8 +213,7 @@ std::optional<TFigureIndex> Next(TFigureIndex index) {
 }
 
 const TFigurePicture& PictureById(std::string_view id) {
-    const std::vector<TFigurePicture>& pictures = FigureAssets::Pictures();
-    for (const TFigurePicture& picture : pictures) {
+    for (const TFigurePicture& picture : FigureAssets::Pictures()) {
         if (picture.Id == id) {
             return picture;
         }

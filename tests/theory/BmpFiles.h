@@ -1,27 +1,32 @@
 #pragma once
-// Helpers for the tests of the BMP reader: the real picture files built into the
-// program, little-endian field access, and reading from a buffer of exactly the
+// Helpers for the tests of the BMP reader: the committed picture files that the
+// build turns into the program's pictures, little-endian field access, and reading from a buffer of exactly the
 // data's size (so that a sanitizer sees any read past its end).
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "theory/BmpReader.h"
-#include "theory/FigureAssetsData.h"
 
 namespace BmpFiles {
 
+// The twelve pictures' identifiers, in figure order.
+inline constexpr std::array<std::string_view, 12> RealIds = {
+    "rectangle", "circle",  "parallelogram", "triangle", "parallelepiped", "sphere",
+    "tetrahedron", "pyramid", "pyramid-areas", "cone",   "cylinder",       "prism"};
+
+// assets/<id>.bmp as committed; empty when it cannot be read.
 inline std::vector<std::uint8_t> RealFile(std::string_view id) {
-    for (const TAssetFile& file : FigureAssetsData::Files()) {
-        if (file.Id == id) {
-            return {file.Bytes.begin(), file.Bytes.end()};
-        }
-    }
-    return {};
+    std::ifstream in(std::string(TUTOR_ASSETS_DIR) + "/" + std::string(id) + ".bmp", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline std::uint32_t Get32(const std::vector<std::uint8_t>& b, std::size_t at) {

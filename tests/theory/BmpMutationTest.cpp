@@ -7,7 +7,6 @@
 
 #include "tests/theory/BmpFiles.h"
 #include "theory/BmpReader.h"
-#include "theory/FigureAssetsData.h"
 
 // A bounded random-mutation run over the twelve real files: mutated bytes go to
 // the reader, which must never crash or read out of bounds (the sanitizer build
@@ -131,14 +130,14 @@ TEST(BmpReaderMutations, NoCrashAReasonForEveryRefusalAndConsistentPictures) {
     TRandom random;
     int accepted = 0;
     int refused = 0;
-    for (const TAssetFile& file : FigureAssetsData::Files()) {
-        const TBytes real(file.Bytes.begin(), file.Bytes.end());
+    for (std::string_view id : RealIds) {
+        const TBytes real = RealFile(id);
         const TBmpReadResult original = ReadExact(real);
-        ASSERT_TRUE(original.Ok) << file.Id;
+        ASSERT_TRUE(original.Ok) << id;
         for (int i = 0; i < MutationsPerFile; ++i) {
             TBytes mutated = real;
             const TMutation kind = Mutate(mutated, random);
-            const std::string where = std::string(file.Id) + ", mutation " + std::to_string(i) + " of kind " +
+            const std::string where = std::string(id) + ", mutation " + std::to_string(i) + " of kind " +
                                       std::to_string(static_cast<int>(kind));
             const TBmpReadResult read = ReadExact(mutated);
             if (read.Ok) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/theory/BmpFiles.h"
+#include "tests/theory/PictureChecks.h"
 #include "theory/BmpReader.h"
 #include "theory/FigureCatalogue.h"
 
@@ -62,16 +63,15 @@ TBytes TopDown(const TBytes& bottomUp) {
 }
 
 TEST(BmpReader, TheRealFilesGiveTheCataloguesPictures) {
-    for (const TAssetFile& file : FigureAssetsData::Files()) {
-        const TBmpReadResult read = ReadExact({file.Bytes.begin(), file.Bytes.end()});
-        ASSERT_TRUE(read.Ok) << file.Id << ": " << read.Error;
+    for (std::string_view id : RealIds) {
+        const TBmpReadResult read = ReadExact(RealFile(id));
+        ASSERT_TRUE(read.Ok) << id << ": " << read.Error;
         EXPECT_TRUE(read.Error.empty());
-        const TFigurePicture& picture = FigureCatalogue::PictureById(file.Id);
-        EXPECT_EQ(read.Image.Width, picture.Width) << file.Id;
-        EXPECT_EQ(read.Image.Height, picture.Height) << file.Id;
-        EXPECT_EQ(read.Image.Pixels, picture.Pixels) << file.Id;
+        const TFigurePicture& picture = FigureCatalogue::PictureById(id);
+        EXPECT_EQ(read.Image.Width, picture.Width) << id;
+        EXPECT_EQ(read.Image.Height, picture.Height) << id;
+        EXPECT_EQ(read.Image.Pixels, PictureChecks::Raster(picture)) << id;
     }
-    EXPECT_EQ(FigureAssetsData::Files().size(), 12u);
 }
 
 TEST(BmpReader, RowPaddingAndColourOrder) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tests/theory/PictureChecks.h"
-#include "theory/FigureAssets.h"
 #include "theory/FigureCatalogue.h"
 
 // Each of the twelve pictures against its description, at the
@@ -20,8 +19,7 @@ const TFigurePicture& Picture(std::string_view id) {
     return FigureCatalogue::PictureById(id);
 }
 
-TEST(FigurePictures, AllTwelveDecodeAtTheirSizes) {
-    EXPECT_TRUE(FigureAssets::Problems().empty()) << FigureAssets::Problems().front();
+TEST(FigurePictures, AllTwelveAreBuiltInAtTheirSizes) {
     struct TRow {
         std::string_view Id;
         int Width;
@@ -38,7 +36,9 @@ TEST(FigurePictures, AllTwelveDecodeAtTheirSizes) {
         EXPECT_EQ(p.Id, row.Id);
         EXPECT_EQ(p.Width, row.Width) << row.Id;
         EXPECT_EQ(p.Height, row.Height) << row.Id;
-        EXPECT_EQ(p.Pixels.size(), static_cast<std::size_t>(row.Width) * row.Height) << row.Id;
+        EXPECT_EQ(p.Indices.size(), static_cast<std::size_t>(row.Width) * row.Height) << row.Id;
+        ASSERT_FALSE(p.Indices.empty()) << row.Id;
+        EXPECT_LT(*std::max_element(p.Indices.begin(), p.Indices.end()), p.Palette.size()) << row.Id;
     }
 }
 
@@ -55,7 +55,7 @@ TEST(FigurePictures, OnlyBlackWhiteAndGreyAndTheBottomLeftIsWhite) {
         // The tetrahedron is pure black and white; the others may use the grey.
         const bool greyAllowed = id != "tetrahedron";
         int strays = 0;
-        for (const TRgb& c : p.Pixels) {
+        for (const TRgb& c : Raster(p)) {
             strays += !(c == White || c == Black || (greyAllowed && c == Grey));
         }
         EXPECT_EQ(strays, 0) << id;

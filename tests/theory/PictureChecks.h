@@ -3,6 +3,7 @@
 // an ideal line passes through.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,36 @@ struct TPoint {
 struct TBox {
     int X0, X1, Y0, Y1;  // inclusive
     bool Holds(int x, int y) const { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
+};
+
+// The picture's colours pixel by pixel, top row first.
+inline std::vector<TRgb> Raster(const TFigurePicture& picture) {
+    std::vector<TRgb> raster;
+    raster.reserve(picture.Indices.size());
+    for (std::uint8_t index : picture.Indices) {
+        raster.push_back(picture.Palette[index]);
+    }
+    return raster;
+}
+
+// A made-up picture that owns its colours: one palette entry a pixel.
+struct TMadeUpPicture {
+    TMadeUpPicture(int width, int height, std::vector<TRgb> pixels) : Palette(std::move(pixels)) {
+        for (std::size_t i = 0; i < Palette.size(); ++i) {
+            Indices.push_back(static_cast<std::uint8_t>(i));
+        }
+        Picture.Id = "made-up";
+        Picture.Width = width;
+        Picture.Height = height;
+        Picture.Palette = Palette;
+        Picture.Indices = Indices;
+    }
+    TMadeUpPicture(const TMadeUpPicture&) = delete;
+    TMadeUpPicture& operator=(const TMadeUpPicture&) = delete;
+
+    std::vector<TRgb> Palette;
+    std::vector<std::uint8_t> Indices;
+    TFigurePicture Picture;
 };
 
 inline std::string Name(const TRgb& c) {

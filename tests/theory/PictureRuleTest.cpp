@@ -39,7 +39,7 @@ TEST(PictureRule, AnOpaqueBoxDrawsEveryPixelAsStored) {
     const TBoxView view = ViewInBox(p, 300, 300, false);
     ASSERT_EQ(view.Width, p.Width);
     ASSERT_EQ(view.Height, p.Height);
-    EXPECT_EQ(view.Pixels, p.Pixels);
+    EXPECT_EQ(view.Pixels, Raster(p));
     EXPECT_EQ(std::count(view.Drawn.begin(), view.Drawn.end(), false), 0);
 }
 
@@ -91,12 +91,9 @@ TEST(PictureRule, ATransparentBoxLeavesOutTheWhiteInsideTheSilhouettes) {
 TEST(PictureRule, OnlyTheExactTransparentColourIsLeftOut) {
     // A made-up picture: its bottom-left pixel is blue, so blue is left out and
     // white, near-blue and near-white are drawn.
-    TFigurePicture p;
-    p.Id = "made-up";
-    p.Width = 3;
-    p.Height = 2;
     const TRgb blue{0, 0, 255};
-    p.Pixels = {White, TRgb{0, 0, 254}, blue, blue, TRgb{254, 255, 255}, Black};
+    const TMadeUpPicture madeUp(3, 2, {White, TRgb{0, 0, 254}, blue, blue, TRgb{254, 255, 255}, Black});
+    const TFigurePicture& p = madeUp.Picture;
     EXPECT_EQ(FigureCatalogue::TransparentColour(p), blue);
     const TBoxView view = ViewInBox(p, 3, 2, true);
     EXPECT_EQ(view.Drawn, (std::vector<bool>{true, true, false, false, true, true}));

@@ -288,7 +288,8 @@ std::string ConstantData() {
         for (std::string_view id : entry.Pictures) {
             const TFigurePicture& picture = FigureCatalogue::PictureById(id);
             std::uint64_t hash = 1469598103934665603ULL;
-            for (const TRgb& pixel : picture.Pixels) {
+            for (std::uint8_t index : picture.Indices) {
+                const TRgb& pixel = picture.Palette[index];
                 hash = (hash ^ (pixel.R | pixel.G << 8 | pixel.B << 16)) * 1099511628211ULL;
             }
             all += std::to_string(picture.Width) + 'x' + std::to_string(picture.Height) + '#' +
