@@ -25,7 +25,8 @@ void TPictureBox::SetPicture(const TFigurePicture& picture) {
     QList<QRgb> colours;
     colours.reserve(static_cast<qsizetype>(picture.Palette.size()));
     for (const TRgb& colour : picture.Palette) {
-        colours.push_back(transparent_ && colour == leftOut ? qRgba(0, 0, 0, 0) : qRgb(colour.R, colour.G, colour.B));
+        colours.push_back(transparent_ && colour == leftOut ? qRgba(0, 0, 0, 0)
+                                                            : qRgb(colour.R, colour.G, colour.B));
     }
     image_ = QImage(picture.Indices.data(), kept.Width, kept.Height, picture.Width, QImage::Format_Indexed8);
     image_.setColorTable(colours);

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for the tests of the BMP reader: the committed picture files that the
-// build turns into the program's pictures, little-endian field access, and reading from a buffer of exactly the
-// data's size (so that a sanitizer sees any read past its end).
+// build turns into the program's pictures, little-endian field access, and reading from a buffer of exactly
+// the data's size (so that a sanitizer sees any read past its end).
 
 #include <array>
 #include <cstdint>
@@ -20,8 +20,8 @@ namespace BmpFiles {
 
 // The twelve pictures' identifiers, in figure order.
 inline constexpr std::array<std::string_view, 12> RealIds = {
-    "rectangle", "circle",  "parallelogram", "triangle", "parallelepiped", "sphere",
-    "tetrahedron", "pyramid", "pyramid-areas", "cone",   "cylinder",       "prism"};
+    "rectangle",   "circle",  "parallelogram", "triangle", "parallelepiped", "sphere",
+    "tetrahedron", "pyramid", "pyramid-areas", "cone",     "cylinder",       "prism"};
 
 // assets/<id>.bmp as committed; empty when it cannot be read.
 inline std::vector<std::uint8_t> RealFile(std::string_view id) {
