@@ -72,11 +72,11 @@ int RunProgram(bool tour) {
     const ScreenSet screens(BuildScreen);
     TForm* main = TForm::MainForm();
     TPaintWatch watch(main, [&](TClock::time_point at) {
-        std::printf("painted %lld\ncpu %.3f\nrss %ld\nsize %d %d\n", SinceEpochNs(at), ProcessorMs(),
-                    PeakResidentKb(), main->width(), main->height());
+        std::printf("painted %lld\ncpu %.3f\nrss %ld\nparts %s\nsize %d %d\n", SinceEpochNs(at),
+                    ProcessorMs(), PeakResidentKb(), ResidentParts().c_str(), main->width(), main->height());
         if (tour) {
             TourScreens(screens);
-            std::printf("tour_rss %ld\n", PeakResidentKb());
+            std::printf("tour_rss %ld\ntour_parts %s\n", PeakResidentKb(), ResidentParts().c_str());
         }
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -121,7 +121,8 @@ int RunBare(int width, int height) {
     QLabel label(QStringLiteral("Площадь геометрических фигур"), &window);
     label.move(16, 48);
     TPaintWatch watch(&window, [&](TClock::time_point at) {
-        std::printf("painted %lld\ncpu %.3f\nrss %ld\n", SinceEpochNs(at), ProcessorMs(), PeakResidentKb());
+        std::printf("painted %lld\ncpu %.3f\nrss %ld\nparts %s\n", SinceEpochNs(at), ProcessorMs(),
+                    PeakResidentKb(), ResidentParts().c_str());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
@@ -365,6 +366,13 @@ int RunDriver(const TOptions& options) {
     RunChildProcess({"bare", width, height});
 
     std::vector<double> programMs, bareMs, programCpu, bareCpu, programKb, bareKb;
+    // anonymous, file and shared resident memory: of the bare window, at the first paint, after every screen
+    std::vector<double> parts[3][3];
+    const auto addParts = [&](int which, const std::vector<std::string>& words) {
+        for (int kind = 0; kind < 3; ++kind) {
+            parts[which][kind].push_back(std::stod(words.at(static_cast<std::size_t>(kind))));
+        }
+    };
     for (int i = 0; i < options.Startups; ++i) {
         const TChildRun program = RunChildProcess({"program"});
         const TChildRun bare = RunChildProcess({"bare", width, height});
@@ -374,10 +382,14 @@ int RunDriver(const TOptions& options) {
         bareCpu.push_back(std::stod(bare.Values.at("cpu").at(0)));
         programKb.push_back(std::stod(program.Values.at("rss").at(0)));
         bareKb.push_back(std::stod(bare.Values.at("rss").at(0)));
+        addParts(0, bare.Values.at("parts"));
+        addParts(1, program.Values.at("parts"));
     }
     std::vector<double> tourKb;
     for (int i = 0; i < 3; ++i) {
-        tourKb.push_back(std::stod(RunChildProcess({"program-tour"}).Values.at("tour_rss").at(0)));
+        const TChildRun tour = RunChildProcess({"program-tour"});
+        tourKb.push_back(std::stod(tour.Values.at("tour_rss").at(0)));
+        addParts(2, tour.Values.at("tour_parts"));
     }
 
     const double startProgram = Median(programMs);
@@ -399,6 +411,13 @@ int RunDriver(const TOptions& options) {
         "screen %.1f MB (+%.1f MB) (at most +12 MB: %s)\n",
         Median(bareKb) / 1024.0, Median(programKb) / 1024.0, extraStartMb, Median(tourKb) / 1024.0,
         extraTourMb, Verdict(std::max(extraStartMb, extraTourMb) <= 12.0));
+    const char* moments[3] = {"bare window", "at the first paint", "after every screen"};
+    for (int which = 0; which < 3; ++which) {
+        std::printf(
+            "  resident now, %s: heap %.1f MB, mapped files %.1f MB, shared (backing stores) %.1f MB\n",
+            moments[which], Median(parts[which][0]) / 1024.0, Median(parts[which][1]) / 1024.0,
+            Median(parts[which][2]) / 1024.0);
+    }
 
     // name -> the shows of that screen and of its empty window, first and later.
     struct TShowTimes {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <fstream>
 
 TPaintWatch::TPaintWatch(QWidget* window, std::function<void(TClock::time_point)> done)
     : window_(window), done_(std::move(done)) {
@@ -52,6 +53,19 @@ long PeakResidentKb() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+std::string ResidentParts() {
+    std::ifstream status("/proc/self/status");
+    std::string anon = "0", file = "0", shmem = "0";
+    for (std::string key, value, unit; status >> key;) {
+        if (key == "RssAnon:" || key == "RssFile:" || key == "RssShmem:") {
+            status >> value >> unit;
+            (key == "RssAnon:" ? anon : key == "RssFile:" ? file : shmem) = value;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return anon + " " + file + " " + shmem;
 }
 
 double ProcessorMs() {

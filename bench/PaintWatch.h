@@ -7,6 +7,7 @@
 #include <QObject>
 #include <chrono>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -34,6 +35,11 @@ double TimeShow(QWidget* window, const std::function<void()>& show, int timeoutM
 
 // Peak resident memory of this process so far, in kilobytes.
 long PeakResidentKb();
+
+// The resident memory of this process now, as "<anonymous> <file> <shared>" in
+// kilobytes: heap and stacks, mapped files (code, fonts), shared memory (the
+// windows' backing stores).
+std::string ResidentParts();
 
 // Processor time this process has used so far, user and system, in milliseconds.
 double ProcessorMs();
