@@ -1,7 +1,8 @@
 #pragma once
 // A figure picture as the program holds it: a raster of indices into a few
-// colours, top row first. The build turns the picture files into this form, so
-// the program neither decodes nor copies a picture at run time.
+// colours, and the same pixels as 32-bit words, each top row first. The build
+// turns the picture files into this form, so the program neither decodes nor
+// copies a picture at run time.
 
 #include <cstdint>
 #include <span>
@@ -20,6 +21,9 @@ struct TFigurePicture {
     int Height = 0;
     std::span<const TRgb> Palette;          // at most 256 colours
     std::span<const std::uint8_t> Indices;  // Width * Height, row by row from the top
+    // Width * Height words 0xffRRGGBB, row by row from the top: what a window draws
+    // fastest. Empty for a picture made without it.
+    std::span<const std::uint32_t> Words;
 
     TRgb At(int x, int y) const { return Palette[Indices[static_cast<std::size_t>(y) * Width + x]]; }
 };

@@ -12,15 +12,23 @@ TPictureBox::TPictureBox(QWidget* parent, const char* name, const QRect& box, bo
 }
 
 void TPictureBox::SetPicture(const TFigurePicture& picture) {
-    // The kept part of the picture's own raster, without a copy: one index a pixel,
-    // the picture's width as the stride. A transparent box gives the left-out
-    // colour's entries no alpha; the painter draws them as nothing.
+    // The kept part of one of the picture's own rasters, without a copy, the
+    // picture's width as the stride. An opaque box takes the 32-bit words, which
+    // the painter copies as they are.
     const TKeptPart kept = KeptPart(picture, this->width(), this->height());
     if (kept.Width <= 0 || kept.Height <= 0 || picture.Palette.empty()) {
         image_ = QImage();
         update();
         return;
     }
+    if (!transparent_ && !picture.Words.empty()) {
+        image_ = QImage(reinterpret_cast<const uchar*>(picture.Words.data()), kept.Width, kept.Height,
+                        static_cast<qsizetype>(picture.Width) * 4, QImage::Format_RGB32);
+        update();
+        return;
+    }
+    // One index a pixel; a transparent box gives the left-out colour's entries no
+    // alpha, and the painter draws them as nothing.
     const TRgb leftOut = TransparentColourOf(picture);
     QList<QRgb> colours;
     colours.reserve(static_cast<qsizetype>(picture.Palette.size()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,14 @@ TEST(FigurePictures, AllTwelveAreBuiltInAtTheirSizes) {
         EXPECT_EQ(p.Indices.size(), static_cast<std::size_t>(row.Width) * row.Height) << row.Id;
         ASSERT_FALSE(p.Indices.empty()) << row.Id;
         EXPECT_LT(*std::max_element(p.Indices.begin(), p.Indices.end()), p.Palette.size()) << row.Id;
+        // The 32-bit words are the same pixels.
+        ASSERT_EQ(p.Words.size(), p.Indices.size()) << row.Id;
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < p.Words.size(); ++i) {
+            const TRgb& c = p.Palette[p.Indices[i]];
+            differ += p.Words[i] != (0xff000000u | std::uint32_t{c.R} << 16 | std::uint32_t{c.G} << 8 | c.B);
+        }
+        EXPECT_EQ(differ, 0u) << row.Id;
     }
 }
 
