@@ -1,10 +1,54 @@
 #include "toolkit/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+#include <qpa/qplatformfontdatabase.h>
 #include <QFontDatabase>
 #include <QStringList>
-#include <qpa/qplatformfontdatabase.h>
+#include <array>
+#include <string>
 
 namespace {
+
+// The families the program draws in: the layouts' faces and their stand-ins.
+constexpr std::array<const char*, 7> FamiliesInUse = {MsSansSerif,       ArialBlack,         TimesNewRoman,
+                                                      "Liberation Sans", "Liberation Serif", "DejaVu Sans",
+                                                      "DejaVu Serif"};
+
+// Fontconfig weighs every installed font each time a font is made, and the program
+// makes some twenty at start-up; it only ever draws in FamiliesInUse, so fontconfig
+// is shown only those. The system's settings (hinting, smoothing, second names)
+// stay as they are. Where none of the families is installed, nothing changes.
+void SeeOnlyTheFamiliesInUse() {
+    FcConfig* config = FcInitLoadConfig();  // the system's configuration, before any font is listed
+    if (config == nullptr) {
+        return;
+    }
+    std::string rules = "<?xml version=\"1.0\"?><fontconfig><selectfont><acceptfont>";
+    for (const char* family : FamiliesInUse) {
+        rules += std::string("<pattern><patelt name=\"family\"><string>") + family +
+                 "</string></patelt></pattern>";
+    }
+    // An empty pattern matches every font: all but the accepted are left out.
+    rules += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+    bool usable =
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) &&
+        FcConfigBuildFonts(config);
+    if (usable) {
+        FcPattern* any = FcPatternCreate();
+        FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
+        FcFontSet* found = FcFontList(config, any, family);
+        usable = found != nullptr && found->nfont > 0;
+        if (found != nullptr) {
+            FcFontSetDestroy(found);
+        }
+        FcObjectSetDestroy(family);
+        FcPatternDestroy(any);
+    }
+    if (usable) {
+        FcConfigSetCurrent(config);  // takes its own reference
+    }
+    FcConfigDestroy(config);
+}
 
 // Makes face a second name of the first installed family of the stand-ins. The
 // toolkit's own lookup then finds the face at once; a face it does not know sends
@@ -24,6 +68,7 @@ void StandIn(const char* face, const QStringList& standIns) {
 }  // namespace
 
 void InstallFontSubstitutes() {
+    SeeOnlyTheFamiliesInUse();
     // Liberation shares Arial's and Times New Roman's metrics. Arial Black has no
     // free twin; DejaVu Sans, broad like it, stands in at the weight the layout asks.
     StandIn(MsSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -43,4 +88,6 @@ QFont MakeFont(const char* face, int pixelHeight, bool bold, bool italic) {
     return font;
 }
 
-QFont WindowFont() { return MakeFont(MsSansSerif, 11); }
+QFont WindowFont() {
+    return MakeFont(MsSansSerif, 11);
+}

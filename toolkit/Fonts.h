@@ -9,7 +9,8 @@ inline constexpr const char* MsSansSerif = "MS Sans Serif";
 inline constexpr const char* ArialBlack = "Arial Black";
 inline constexpr const char* TimesNewRoman = "Times New Roman";
 
-// Registers the stand-in faces; called once by the application before any font is made.
+// Registers the stand-in faces and shows fontconfig only the families the program
+// draws in; called once by the application before any font is made.
 void InstallFontSubstitutes();
 
 QFont MakeFont(const char* face, int pixelHeight, bool bold = false, bool italic = false);
