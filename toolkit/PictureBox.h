@@ -1,8 +1,8 @@
 #pragma once
 // A picture box: shows a figure picture unscaled from its top-left corner, cut at
 // the box's edges. A transparent box leaves out the picture's transparent colour,
-// so the window shows through there. The image is made once, when it is set; an
-// opaque box shows the picture's own pixels, so the picture must outlive the box
+// so the window shows through there. The image is made once, when it is set, over
+// the picture's own rasters without a copy, so the picture must outlive the box
 // (the catalogue's pictures last as long as the program).
 
 #include <QImage>
