@@ -1,5 +1,8 @@
 #include "toolkit/Form.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -11,6 +14,13 @@
 
 namespace {
 TForm* mainForm = nullptr;
+
+bool AnyOtherFormVisible(const TForm* closing) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [closing](const QWidget* window) {
+        return window != closing && window->isVisible() && qobject_cast<const TForm*>(window) != nullptr;
+    });
+}
 }  // namespace
 
 // Input that was still on its way to a form when the form was hidden (the second
@@ -120,9 +130,17 @@ void TForm::Hide() { hide(); }
 
 bool TForm::Visible() const { return isVisible(); }
 
+// A close from outside (close box, Alt+F4, the task bar) while a box is open is
+// ignored: the box asks its question first. Otherwise the form is hidden, and
+// when that leaves no screen on show the run ends, as the main window's close
+// does: a process with no window could never be reached again.
 void TForm::closeEvent(QCloseEvent* event) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    if (this == mainForm) {
+    if (this == mainForm || !AnyOtherFormVisible(this)) {
         // exit(), not quit(): quit() would first send a close to every window.
         QCoreApplication::exit(0);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The top-level window every screen derives from. It gives the screens the rules
 // they rely on: the first form built is the main window, closing it ends the
-// program with status 0, closing any other form only hides it, and a form shown
-// again is exactly as it was left. Controls go onto Client(), in client pixels.
+// program with status 0, closing any other form hides it and ends the program
+// too when no screen is left on show, and a form shown again is exactly as it
+// was left. Controls go onto Client(), in client pixels.
 
 #include <QColor>
 #include <QMainWindow>
