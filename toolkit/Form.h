@@ -6,6 +6,8 @@
 // was left. Controls go onto Client(), in client pixels.
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QMainWindow>
 #include <QString>
 
@@ -24,6 +26,11 @@ struct TFormLayout {
     QColor Colour;
     bool HasMenu;
 };
+
+// Where a window (its frame's rectangle) opens within the screen's available
+// area: at its own place where it fits; else moved in, as far as needed, and to
+// the area's left or top edge along a side that is longer than the area's.
+QPoint PlaceInside(const QRect& window, const QRect& area);
 
 class TForm : public QMainWindow, public TScreen {
     Q_OBJECT

@@ -81,6 +81,29 @@ TEST(Form, ClientAreaIsTheOuterSizeLessTheReferenceFrameTitleAndMenu) {
     }
 }
 
+TEST(PlaceInside, KeepsAWindowThatFitsAndMovesOneThatReachesPastTheArea) {
+    const QRect small(0, 0, 640, 480);
+    const QRect panelled(0, 30, 1024, 570);  // a panel along the top
+    struct TCase {
+        const char* What;
+        QRect Window;  // the frame's rectangle at its layout place
+        QRect Area;
+        QPoint Expected;
+    } cases[] = {
+        {"fits", QRect(199, 169, 798, 534), QRect(0, 0, 1280, 1024), QPoint(199, 169)},
+        {"fits to the last pixel", QRect(100, 100, 540, 380), small, QPoint(100, 100)},
+        {"past the bottom", QRect(199, 169, 798, 534), QRect(0, 0, 1024, 600), QPoint(199, 66)},
+        {"past the right", QRect(500, 100, 300, 200), small, QPoint(340, 100)},
+        {"wider and taller than the area", QRect(199, 169, 798, 534), small, QPoint(0, 0)},
+        {"wider only", QRect(203, 180, 706, 357), small, QPoint(0, 123)},
+        {"above a panel", QRect(203, 10, 300, 200), panelled, QPoint(203, 30)},
+        {"taller than a panelled area", QRect(199, 169, 798, 600), panelled, QPoint(199, 30)},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(PlaceInside(c.Window, c.Area), c.Expected) << c.What;
+    }
+}
+
 TEST(Form, ComesBackWhereAndAsLargeAsItWasLeftWithItsFocus) {
     TPlainForms forms;
     TForm& form = forms.Form("Form3");
