@@ -8,9 +8,7 @@
 #include <array>
 #include <string>
 
-#include "core/ScreenSet.h"
-#include "core/SwitchScreen.h"
-#include "core/PageNames.h"
+#include "core/SwitchingTable.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/FormulaMarks.h"
@@ -32,10 +30,6 @@ const char* CaptionOf(TFigureIndex figure) {
         return result;
     }();
     return captions[static_cast<std::size_t>(figure - 1)].c_str();
-}
-
-void SwitchTo(TForm& page, std::string_view target) {
-    SwitchScreen(page, page.Screens().Screen(target), TSwitchOrder::soHideFirst);
 }
 
 }  // namespace
@@ -150,17 +144,17 @@ void MakeCommands(TForm& page, const TCommandsLayout& layout, TPageCommands& com
     }
 }
 
-void BackToSelection(TForm& page) {
-    SwitchTo(page, "Form2");
+void BackToSelection(TForm& page, TFigureIndex figure) {
+    SwitchScreen(page.Screens(), PageOfFigure(figure), TCommand::cmBack);
 }
-void ToStart(TForm& page) {
-    SwitchTo(page, "Form1");
+void ToStart(TForm& page, TFigureIndex figure) {
+    SwitchScreen(page.Screens(), PageOfFigure(figure), TCommand::cmToStart);
 }
 void ToPrevious(TForm& page, TFigureIndex figure) {
-    SwitchTo(page, FigurePageName(*FigureCatalogue::Previous(figure)));
+    SwitchScreen(page.Screens(), PageOfFigure(figure), TCommand::cmPrevious);
 }
 void ToNext(TForm& page, TFigureIndex figure) {
-    SwitchTo(page, FigurePageName(*FigureCatalogue::Next(figure)));
+    SwitchScreen(page.Screens(), PageOfFigure(figure), TCommand::cmNext);
 }
 void Help() {
     OpenHelp(Shell());

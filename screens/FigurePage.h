@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/FigureCatalogue.h"
+#include "core/ScreenId.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -98,8 +99,8 @@ void AddCommands(TPage& page, const TCommandsLayout& layout) {
 }
 
 // The commands; each is one switch (the page first hidden) or the help request.
-void BackToSelection(TForm& page);
-void ToStart(TForm& page);
+void BackToSelection(TForm& page, TFigureIndex figure);
+void ToStart(TForm& page, TFigureIndex figure);
 void ToPrevious(TForm& page, TFigureIndex figure);
 void ToNext(TForm& page, TFigureIndex figure);
 void Help();

@@ -36,10 +36,10 @@ TForm10::TForm10(ScreenSet& screens) : TForm(screens, Window(Figure, 237, 120, 5
 }
 
 void TForm10::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm10::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm10::Button3Click() {
     ToNext(*this, Figure);
@@ -48,10 +48,10 @@ void TForm10::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm10::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm10::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm10::N4Click() {
     Help();

@@ -10,6 +10,7 @@ class TForm10 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 8;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm10(ScreenSet& screens);
 

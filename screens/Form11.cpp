@@ -26,10 +26,10 @@ TForm11::TForm11(ScreenSet& screens) : TForm(screens, Window(Figure, 250, 189, 5
 }
 
 void TForm11::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm11::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm11::Button3Click() {
     ToNext(*this, Figure);
@@ -38,10 +38,10 @@ void TForm11::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm11::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm11::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm11::N4Click() {
     Help();

@@ -10,6 +10,7 @@ class TForm11 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 9;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm11(ScreenSet& screens);
 

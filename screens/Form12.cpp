@@ -25,10 +25,10 @@ TForm12::TForm12(ScreenSet& screens) : TForm(screens, Window(Figure, 226, 192, 6
 }
 
 void TForm12::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm12::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm12::Button3Click() {
     ToNext(*this, Figure);
@@ -37,10 +37,10 @@ void TForm12::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm12::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm12::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm12::N4Click() {
     Help();

@@ -10,6 +10,7 @@ class TForm12 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 10;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm12(ScreenSet& screens);
 

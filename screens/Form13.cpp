@@ -28,19 +28,19 @@ TForm13::TForm13(ScreenSet& screens) : TForm(screens, Window(Figure, 240, 193, 5
 }
 
 void TForm13::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm13::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm13::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm13::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm13::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm13::N4Click() {
     Help();

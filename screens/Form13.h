@@ -10,6 +10,7 @@ class TForm13 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 11;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm13(ScreenSet& screens);
 

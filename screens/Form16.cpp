@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/SwitchScreen.h"
+#include "core/SwitchingTable.h"
 #include "core/FigureDraw.h"
 #include "core/QuestionBank.h"
 #include "core/FigureCatalogue.h"
@@ -259,6 +259,6 @@ void TForm16::Button4Click() {
 
 void TForm16::Button1Click() {
     if (Dialogs().Confirm(QStringLiteral("вы хотите закончить тест?"))) {
-        SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst);
+        SwitchScreen(Screens(), Id, TCommand::cmLeave);
     }
 }

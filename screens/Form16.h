@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "core/ScreenId.h"
 #include "core/TestRun.h"
 #include "toolkit/Form.h"
 
@@ -17,6 +18,8 @@ class TPictureBox;
 class TForm16 : public TForm {
     Q_OBJECT
 public:
+    static constexpr TScreenId Id = TScreenId::siForm16;
+
     explicit TForm16(ScreenSet& screens);
 
     // Runs once, at the end of the build, before anything is shown.

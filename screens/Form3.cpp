@@ -27,19 +27,19 @@ TForm3::TForm3(ScreenSet& screens) : TForm(screens, Window(Figure, 234, 167, 612
 }
 
 void TForm3::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm3::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm3::Button3Click() {
     ToNext(*this, Figure);
 }
 void TForm3::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm3::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm3::N4Click() {
     Help();

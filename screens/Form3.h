@@ -11,6 +11,7 @@ class TForm3 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 1;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm3(ScreenSet& screens);
 

@@ -31,10 +31,10 @@ TForm4::TForm4(ScreenSet& screens) : TForm(screens, Window(Figure, 293, 169, 517
 }
 
 void TForm4::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm4::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm4::Button3Click() {
     ToNext(*this, Figure);
@@ -43,10 +43,10 @@ void TForm4::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm4::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm4::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm4::N4Click() {
     Help();

@@ -10,6 +10,7 @@ class TForm4 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 2;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm4(ScreenSet& screens);
 

@@ -34,10 +34,10 @@ TForm5::TForm5(ScreenSet& screens) : TForm(screens, Window(Figure, 283, 170, 545
 }
 
 void TForm5::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm5::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm5::Button3Click() {
     ToNext(*this, Figure);
@@ -46,10 +46,10 @@ void TForm5::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm5::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm5::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm5::N4Click() {
     Help();

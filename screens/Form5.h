@@ -10,6 +10,7 @@ class TForm5 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 3;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm5(ScreenSet& screens);
 

@@ -30,10 +30,10 @@ TForm6::TForm6(ScreenSet& screens) : TForm(screens, Window(Figure, 195, 122, 528
 }
 
 void TForm6::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm6::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm6::Button3Click() {
     ToNext(*this, Figure);
@@ -42,10 +42,10 @@ void TForm6::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm6::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm6::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm6::N4Click() {
     Help();

@@ -10,6 +10,7 @@ class TForm6 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 4;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm6(ScreenSet& screens);
 

@@ -25,10 +25,10 @@ TForm7::TForm7(ScreenSet& screens) : TForm(screens, Window(Figure, 208, 142, 690
 }
 
 void TForm7::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm7::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm7::Button3Click() {
     ToNext(*this, Figure);
@@ -37,10 +37,10 @@ void TForm7::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm7::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm7::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm7::N4Click() {
     Help();

@@ -10,6 +10,7 @@ class TForm7 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 5;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm7(ScreenSet& screens);
 

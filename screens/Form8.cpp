@@ -30,10 +30,10 @@ TForm8::TForm8(ScreenSet& screens) : TForm(screens, Window(Figure, 284, 165, 514
 }
 
 void TForm8::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm8::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm8::Button3Click() {
     ToNext(*this, Figure);
@@ -42,10 +42,10 @@ void TForm8::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm8::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm8::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm8::N4Click() {
     Help();

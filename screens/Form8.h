@@ -10,6 +10,7 @@ class TForm8 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 6;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm8(ScreenSet& screens);
 

@@ -35,10 +35,10 @@ TForm9::TForm9(ScreenSet& screens) : TForm(screens, Window(Figure, 256, 186, 557
 }
 
 void TForm9::Button1Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm9::Button2Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm9::Button3Click() {
     ToNext(*this, Figure);
@@ -47,10 +47,10 @@ void TForm9::Button4Click() {
     ToPrevious(*this, Figure);
 }
 void TForm9::N2Click() {
-    BackToSelection(*this);
+    BackToSelection(*this, Figure);
 }
 void TForm9::N3Click() {
-    ToStart(*this);
+    ToStart(*this, Figure);
 }
 void TForm9::N4Click() {
     Help();

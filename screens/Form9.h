@@ -10,6 +10,7 @@ class TForm9 : public TForm, public FigurePage::TPageCommands {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 7;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm9(ScreenSet& screens);
 

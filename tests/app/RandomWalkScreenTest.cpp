@@ -47,7 +47,7 @@
 #include "core/FigureCatalogue.h"
 #include "core/FigureNames.h"
 #include "screens/Form2.h"
-#include "core/PageNames.h"
+#include "core/ScreenId.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
 
@@ -95,7 +95,7 @@ struct TCommand {
 };
 
 std::string PageOf(int figure) {
-    return std::string(FigurePageName(figure));
+    return std::string(ScreenName(PageOfFigure(figure)));
 }
 int FigureOfPage(const std::string& screen) {
     for (int figure = 1; figure <= FigureCatalogue::FigureCount(); ++figure) {
