@@ -1178,9 +1178,7 @@ private:
         for (QWidget* control : std::initializer_list<QWidget*>{test.Label1, test.Label2, test.Label3}) {
             expect(control->isHidden() == results, Std(control->objectName()) + " shown against the phase");
         }
-        const std::array<TPictureBox*, 11> boxes = {test.Image1, test.Image2,  test.Image3, test.Image4,
-                                                    test.Image5, test.Image6,  test.Image7, test.Image8,
-                                                    test.Image9, test.Image10, test.Image11};
+        const std::array<TPictureBox*, 11> boxes = test.Images;
         for (int figure = 1; figure <= 11; ++figure) {
             const bool shown = !results && figure == state.Figure;
             expect(boxes[static_cast<std::size_t>(figure - 1)]->isHidden() != shown,
