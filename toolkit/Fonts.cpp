@@ -1,9 +1,10 @@
 #include "toolkit/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QStringList>
-#include <QTimer>
 #include <array>
 #include <string>
 
@@ -30,17 +31,45 @@ std::array<QStringList, LayoutFaces.size()> familiesOfFace;
 
 // Making a font asks fontconfig for its rendering settings, and fontconfig weighs
 // every installed font to answer; the program makes some twenty fonts while it
-// builds its screens. During that time fontconfig is shown only the families the
-// layouts' faces resolve to; the toolkit has by then listed every installed font,
-// and once start-up is over the system's whole configuration is back, so that text
-// typed in a script those families lack falls back as anywhere else.
-FcConfig* systemConfig = nullptr;
+// builds its screens. The toolkit first lists every installed font; fontconfig
+// is then shown only the families the layouts' faces resolve to, until the user's
+// first key, click or drop, from which on it sees the system's whole configuration
+// again: text typed or pasted in a script those families lack falls back to the
+// system's fonts as anywhere else. Any fonts made after that point cost their
+// full weight; the screens make theirs while they are built.
+class TWholeConfigOnFirstInput : public QObject {
+public:
+    using QObject::QObject;
 
-FcConfig* OnlyTheseFamilies(const QStringList& families) {
-    FcConfig* config = FcInitLoadConfig();  // the system's settings (hinting, smoothing, second names)
-    if (config == nullptr) {
-        return nullptr;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            if (FcConfig* whole = FcInitLoadConfigAndFonts()) {
+                FcConfigSetCurrent(whole);  // takes its own reference
+                FcConfigDestroy(whole);
+            }
+            deleteLater();
+            qApp->removeEventFilter(this);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
     }
+};
+
+void SeeOnlyTheFamiliesUntilFirstInput(const QStringList& families) {
+    static bool restricted = false;
+    if (families.isEmpty() || restricted) {
+        return;
+    }
+    FcConfig* config = FcConfigGetCurrent();  // what the toolkit has listed the fonts from
     std::string rules = "<?xml version=\"1.0\"?><fontconfig><selectfont><acceptfont>";
     for (const QString& family : families) {
         rules += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped().toStdString() +
@@ -48,32 +77,13 @@ FcConfig* OnlyTheseFamilies(const QStringList& families) {
     }
     // An empty pattern matches every font: all but the accepted are left out.
     rules += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
-    const bool built =
-        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) &&
-        FcConfigBuildFonts(config);
-    if (!built) {
-        FcConfigDestroy(config);
-        return nullptr;
-    }
-    return config;
-}
-
-void SeeOnlyTheFamiliesInUseDuringStartUp(const QStringList& families) {
-    if (families.isEmpty() || systemConfig != nullptr) {
+    if (config == nullptr ||
+        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) ||
+        !FcConfigBuildFonts(config)) {
         return;
     }
-    FcConfig* restricted = OnlyTheseFamilies(families);
-    if (restricted == nullptr) {
-        return;
-    }
-    systemConfig = FcConfigReference(nullptr);  // the current one, which the toolkit listed
-    FcConfigSetCurrent(restricted);             // takes its own reference
-    FcConfigDestroy(restricted);
-    // Runs once the event loop starts, that is, after every screen is built.
-    QTimer::singleShot(0, [] {
-        FcConfigSetCurrent(systemConfig);
-        FcConfigDestroy(systemConfig);
-    });
+    restricted = true;
+    qApp->installEventFilter(new TWholeConfigOnFirstInput(qApp));
 }
 
 }  // namespace
@@ -99,7 +109,7 @@ void InstallFontSubstitutes() {
             inUse.append(familiesOfFace[face].first());
         }
     }
-    SeeOnlyTheFamiliesInUseDuringStartUp(inUse);
+    SeeOnlyTheFamiliesUntilFirstInput(inUse);
 }
 
 QString LayoutFace(const QFont& font) {
