@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "app/ScreenSet.h"
+#include "core/ScreenSet.h"
 #include "toolkit/Fonts.h"
 
 namespace {
@@ -91,7 +91,6 @@ int TForm::ClientHeight() const {
 
 QMenuBar* TForm::MainMenu() { return menuBar(); }
 
-TScreen& TForm::ScreenNamed(const char* name) const { return screens_.Screen(name); }
 
 TForm* TForm::MainForm() { return mainForm; }
 

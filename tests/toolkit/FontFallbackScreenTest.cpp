@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "support/ScreenTesting.h"
-#include "theory/Form2.h"
+#include "screens/Form2.h"
 #include "toolkit/GlyphRuns.h"
 
 namespace {
