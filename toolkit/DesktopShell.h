@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/HelpRequest.h"
+#include "core/HelpRequest.h"
 
 class TDesktopShell : public TShell {
 public:

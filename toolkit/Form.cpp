@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/ScreenSet.h"
+#include "core/ScreenSet.h"
 #include "toolkit/Fonts.h"
 
 namespace {
@@ -125,7 +125,6 @@ int TForm::ClientHeight() const {
 
 QMenuBar* TForm::MainMenu() { return menuBar(); }
 
-TScreen& TForm::ScreenNamed(const char* name) const { return screens_.Screen(name); }
 
 TForm* TForm::MainForm() { return mainForm; }
 

@@ -11,7 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
-#include "app/Screen.h"
+#include "core/Screen.h"
 
 class QMenuBar;
 class ScreenSet;
@@ -51,7 +51,6 @@ public:
     // The main menu; only for forms whose layout has one.
     QMenuBar* MainMenu();
     ScreenSet& Screens() const { return screens_; }
-    TScreen& ScreenNamed(const char* name) const;
 
     const TFormLayout& Layout() const { return layout_; }
     int ClientWidth() const;

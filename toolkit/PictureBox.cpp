@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "theory/PictureRule.h"
+#include "core/PictureRule.h"
 
 TPictureBox::TPictureBox(QWidget* parent, const char* name, const QRect& box, bool transparent)
     : QWidget(parent), transparent_(transparent) {

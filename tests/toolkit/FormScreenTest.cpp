@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSet.h"
-#include "app/SwitchScreen.h"
+#include "core/ScreenSet.h"
+#include "core/SwitchScreen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
@@ -26,8 +26,8 @@ const TFormLayout WithoutMenu{"Без меню", 150, 90, 500, 250, clSkyBlue, f
 class TPlainForms {
 public:
     TPlainForms()
-        : screens_([](std::string_view name, ScreenSet& set) -> std::unique_ptr<TScreen> {
-              const bool odd = (name.back() - '0') % 2 == 1;
+        : screens_([](TScreenId id, ScreenSet& set) -> std::unique_ptr<TScreen> {
+              const bool odd = (ScreenName(id).back() - '0') % 2 == 1;
               auto form = std::make_unique<TForm>(set, odd ? WithMenu : WithoutMenu);
               if (form->Layout().HasMenu) {
                   AddMenuItem(form->MainMenu(), "N1", QStringLiteral("Пункт"));

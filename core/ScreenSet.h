@@ -1,0 +1,36 @@
+#pragma once
+// The fifteen screens of the program, built once in build order and owned
+// until the program ends. Hands out a screen by its id or its name; nothing else.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/Screen.h"
+#include "core/ScreenId.h"
+
+class ScreenSet {
+public:
+    static constexpr int ScreenCount = ::ScreenCount;
+    // Build order; there is no Form15.
+    static constexpr const std::array<std::string_view, ScreenCount>& Names = ScreenNames;
+
+    // Builds one screen; called once per screen, in build order. A screen being
+    // built can reach those built before it, never the later ones.
+    using TBuilder = std::function<std::unique_ptr<TScreen>(TScreenId id, ScreenSet& screens)>;
+
+    explicit ScreenSet(const TBuilder& build);
+    ~ScreenSet();  // destroys the screens in reverse build order
+
+    ScreenSet(const ScreenSet&) = delete;
+    ScreenSet& operator=(const ScreenSet&) = delete;
+
+    TScreen& Screen(TScreenId id) const;
+    // The screen of that name; the name must be one of Names.
+    TScreen& Screen(std::string_view name) const;
+
+private:
+    std::vector<std::unique_ptr<TScreen>> screens_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the pyramid: two pictures one above the other, the buttons in one column.
+
+#include "screens/FigurePage.h"
+
+class TForm10 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 8;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm10(ScreenSet& screens);
+};

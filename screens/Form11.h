@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the cone.
+
+#include "screens/FigurePage.h"
+
+class TForm11 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 9;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm11(ScreenSet& screens);
+};

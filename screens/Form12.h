@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the cylinder.
+
+#include "screens/FigurePage.h"
+
+class TForm12 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 10;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm12(ScreenSet& screens);
+};

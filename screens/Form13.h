@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the prism, the last page: it has no next-figure command.
+
+#include "screens/FigurePage.h"
+
+class TForm13 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 11;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm13(ScreenSet& screens);
+};

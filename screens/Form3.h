@@ -1,0 +1,14 @@
+#pragma once
+// The figure page of the rectangle, the first page: it has no previous-figure
+// command, its buttons are wider and its formula label keeps a fixed size.
+
+#include "screens/FigurePage.h"
+
+class TForm3 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 1;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm3(ScreenSet& screens);
+};

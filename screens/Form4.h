@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the circle, with the exponent 2 beside its formula.
+
+#include "screens/FigurePage.h"
+
+class TForm4 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 2;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm4(ScreenSet& screens);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the parallelogram, with the two bold letters that fill the gaps of its legend.
+
+#include "screens/FigurePage.h"
+
+class TForm5 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 3;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm5(ScreenSet& screens);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the triangle, with its three definitions.
+
+#include "screens/FigurePage.h"
+
+class TForm6 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 4;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm6(ScreenSet& screens);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the parallelepiped, with its long formula on one line.
+
+#include "screens/FigurePage.h"
+
+class TForm7 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 5;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm7(ScreenSet& screens);
+};

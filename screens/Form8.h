@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the sphere, with the exponent 2 beside its formula.
+
+#include "screens/FigurePage.h"
+
+class TForm8 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 6;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm8(ScreenSet& screens);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The figure page of the tetrahedron, with the subscripts of its formula and an empty legend.
+
+#include "screens/FigurePage.h"
+
+class TForm9 : public TFigurePage {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 7;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
+
+    explicit TForm9(ScreenSet& screens);
+};
