@@ -129,6 +129,22 @@ def help_without_a_document_starts_nothing_and_says_where_it_looked(desk, person
             assert folder in said[0], (folder, said[0])
 
 
+# --- the message box's title ---------------------------------------------------------------
+
+def message_box_title_lowers_every_letter_after_the_first(program, output):
+    """The program file named in capitals, Cyrillic ones too: the box's title has
+    every letter after the first in lower case."""
+    with Desktop() as desk, tempfile.TemporaryDirectory() as root:
+        copy = os.path.join(root, "AREA-TUTOR-ПЛОЩАДЬ")
+        shutil.copy2(program, copy)
+        desk.start(copy)
+        desk.key(desk.window_titled(START), "Return")  # "Теория" has the focus
+        desk.wait_titles([SELECTION])
+        desk.key(desk.window_titled(SELECTION), "Return")  # the prompt is no figure's name
+        desk.wait_titles(["Area-tutor-площадь", SELECTION])
+        desk.screenshot(desk.window_titled("Area-tutor-площадь"), os.path.join(output, "message-box-title.png"))
+
+
 # --- no display -----------------------------------------------------------------------
 
 def free_display_number():
@@ -308,6 +324,7 @@ def windows_open_at_their_layout_places_where_they_fit(desk, person, program):
 
 
 SCENARIOS = {scenario.__name__: scenario for scenario in (
+    message_box_title_lowers_every_letter_after_the_first,
     no_display_gives_one_line_and_status_1,
     sighup_ends_the_program_with_0,
     a_closed_standard_error_does_not_end_the_program,
