@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -30,37 +31,59 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& key) {
     return c;
 }
 
+// Typed keys complete the text by the screen's rule; with the list open they
+// reach the list's view, which would search its items instead, so there they
+// complete the text the same way, or are typed into it.
 class TCompletionFilter : public QObject {
 public:
     TCompletionFilter(QComboBox* combo, TComboCompletionRule rule)
         : QObject(combo), combo_(combo), rule_(std::move(rule)) {
         combo->installEventFilter(this);
+        combo->view()->installEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) {
             return false;
         }
-        const std::optional<char32_t> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        const std::optional<char32_t> typed = TypedCharacter(*key);
         QLineEdit* edit = combo_->lineEdit();
         if (!typed || edit == nullptr || edit->isReadOnly()) {
             return false;
         }
-        const bool selected = edit->hasSelectedText();
+        const bool inList = watched == combo_->view();
+        if (Complete(*edit, *typed)) {
+            if (inList) {
+                combo_->view()->setCurrentIndex(combo_->model()->index(combo_->currentIndex(), 0));
+            }
+            return true;
+        }
+        if (inList) {
+            // Typed in the ordinary way, as with the list closed.
+            QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                           static_cast<ushort>(key->count()));
+            QCoreApplication::sendEvent(edit, &copy);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool Complete(QLineEdit& edit, char32_t typed) {
+        const bool selected = edit.hasSelectedText();
         const std::optional<TComboCompletion> completion =
-            rule_(edit->text(), selected ? edit->selectionStart() : 0, selected ? edit->selectionLength() : 0,
-                  *typed);
+            rule_(edit.text(), selected ? edit.selectionStart() : 0, selected ? edit.selectionLength() : 0, typed);
         if (!completion || completion->Item < 0 || completion->Item >= combo_->count()) {
             return false;
         }
         // The index first: choosing an item puts its own text into the field.
         combo_->setCurrentIndex(completion->Item);
         combo_->setEditText(completion->Text);
-        edit->setSelection(completion->SelectionStart, completion->SelectionLength);
+        edit.setSelection(completion->SelectionStart, completion->SelectionLength);
         return true;
     }
 
-private:
     QComboBox* combo_;
     TComboCompletionRule rule_;
 };

@@ -15,7 +15,7 @@ import time
 
 from desktop import Desktop
 from e2e_walk import (DOCUMENT, PAGES, SELECTION, START, TEST, TEST_START, every_screen_with_a_menu, lines_of,
-                      reach, start, with_desktop)
+                      start, to_selection, type_name, with_desktop)
 
 # Where each screen's frame stands by its layout: Left, Top.
 LAYOUT_PLACES = {
@@ -127,6 +127,23 @@ def help_without_a_document_starts_nothing_and_says_where_it_looked(desk, person
         assert len(said) == 1, said
         for folder in (alone, work, os.path.join(root, "share", "area-tutor")):
             assert folder in said[0], (folder, said[0])
+
+
+# --- typing with the list open ---------------------------------------------------------------
+
+def typing_with_the_list_open_completes_as_with_it_closed(desk, person, program):
+    start(desk, person, program)
+    to_selection(person)
+    type_name(desk, person, "")
+    window = desk.window_titled(SELECTION)
+    desk.key(window, "alt+Down")
+    time.sleep(0.3)
+    desk.xdotool("key", "--clearmodifiers", "U043A")  # к
+    desk.wait(lambda: person.list_text() == "круг", "the text to read 'круг' (it is %r)" % person.list_text())
+    desk.xdotool("key", "--clearmodifiers", "Escape")
+    time.sleep(0.3)
+    assert person.list_text() == "круг", person.list_text()
+    person.sees(SELECTION)
 
 
 # --- the message box's title ---------------------------------------------------------------
@@ -334,6 +351,7 @@ SCENARIOS.update({scenario.__name__: with_desktop(scenario) for scenario in (
     help_opener_holds_no_descriptor_of_the_program,
     help_opener_is_found_in_a_path_folder_with_a_blank,
     help_without_a_document_starts_nothing_and_says_where_it_looked,
+    typing_with_the_list_open_completes_as_with_it_closed,
     windows_open_at_their_layout_places_where_they_fit,
 )})
 for small in ("640x480", "1024x600"):

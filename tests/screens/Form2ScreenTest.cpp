@@ -340,6 +340,42 @@ TEST_F(Form2Screen, EnterInTheOpenListOnlyClosesItKeepingTheHighlightedItem) {
     EXPECT_EQ(Set.VisibleScreens(), QStringList{FigurePages[Combo->findText(highlighted)].Page});
 }
 
+// With the list open, a typed key completes the text by the same rule as with
+// the list closed, not by the list's own search among its items.
+TEST_F(Form2Screen, TypingWithTheListOpenCompletesAsWithItClosed) {
+    struct TCase {
+        QString Before;  // the text, wholly selected, before the list opens
+        QString Typed;
+        QString Text;
+        QString Selected;
+        int Item;
+    } cases[] = {
+        {"", "к", "круг", "руг", 1},
+        {"", "К", "Круг", "руг", 1},
+        {"", "Пи", "Пирамида", "рамида", 7},
+        {"", "Кругх", "Кругх", "", -1},
+        {"", "ж", "ж", "", -1},
+        {Prompt, "Ц", "Цилиндр", "илиндр", 9},
+    };
+    for (const TCase& c : cases) {
+        ClearText();
+        Combo->setEditText(c.Before);
+        Combo->lineEdit()->selectAll();
+        TypeKey(Combo, Qt::Key_Down, {}, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << c.Typed.toStdString();
+        for (const QChar letter : c.Typed) {
+            Press(Qt::Key_unknown, QString(letter));
+        }
+        EXPECT_EQ(Combo->currentText(), c.Text) << c.Typed.toStdString();
+        EXPECT_EQ(Combo->lineEdit()->selectedText(), c.Selected) << c.Typed.toStdString();
+        EXPECT_EQ(Combo->currentIndex(), c.Item) << c.Typed.toStdString();
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.Typed.toStdString();
+        EXPECT_EQ(Combo->currentText(), c.Text) << c.Typed.toStdString();
+    }
+    EXPECT_EQ(Combo->count(), 11);
+}
+
 TEST_F(Form2Screen, EnterOnTheMenuBarOpensTheMenuInstead) {
     Press(Qt::Key_Alt);
     ASSERT_TRUE(Form2.menuBar()->hasFocus()) << "Alt does not reach the menu bar";
