@@ -22,6 +22,7 @@
 #include "support/ScreenTesting.h"
 #include "core/FigureCatalogue.h"
 #include "toolkit/Colours.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
 
@@ -373,7 +374,7 @@ TEST(FigurePages, EachPageIsLaidOutAsItsTableGivesIt) {
                 EXPECT_EQ(control->pos(), c.Box.topLeft());
             }
             if (c.Font.Family != nullptr) {
-                EXPECT_EQ(control->font().family(), QString::fromLatin1(c.Font.Family));
+                EXPECT_EQ(LayoutFace(control->font()), QString::fromLatin1(c.Font.Family));
                 EXPECT_EQ(control->font().pixelSize(), c.Font.Pixels);
                 EXPECT_EQ(control->font().bold(), c.Font.Bold);
                 EXPECT_EQ(control->font().italic(), c.Font.Italic);

@@ -20,6 +20,7 @@
 #include "core/FigureCatalogue.h"
 #include "core/PictureRule.h"
 #include "toolkit/Colours.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/PictureBox.h"
 
 // Readable failure messages.
@@ -246,7 +247,7 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
     }
 
     // Fonts and looks beyond the heights.
-    EXPECT_EQ(form.Label4->font().family(), QStringLiteral("Arial Black"));
+    EXPECT_EQ(LayoutFace(form.Label4->font()), QStringLiteral("Arial Black"));
     EXPECT_TRUE(form.Label4->font().bold());
     EXPECT_TRUE(form.Label4->font().italic());
     EXPECT_FALSE(form.Label3->autoFillBackground());
