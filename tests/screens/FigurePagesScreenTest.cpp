@@ -18,6 +18,7 @@
 
 #include "core/HelpRequest.h"
 #include "core/SwitchScreen.h"
+#include "screens/FigurePage.h"
 #include "support/ScreenTesting.h"
 #include "core/FigureCatalogue.h"
 #include "toolkit/Colours.h"
@@ -28,26 +29,7 @@
 namespace {
 
 // What a control of a page shows: a catalogue field or a button's command.
-enum class TShows {
-    shPicture1,
-    shPicture2,
-    shHeading,
-    shDefinition1,
-    shDefinition2,
-    shDefinition3,
-    shIntro,
-    shFormula,
-    shLegend1,
-    shLegend2,
-    shFormulaMark1,
-    shFormulaMark2,
-    shLegendMark1,
-    shLegendMark2,
-    shBack,
-    shStart,
-    shPrevious,
-    shNext,
-};
+using TShows = FigurePage::TShows;
 
 // How a control's size comes about: kept from the layout, fitted to its text, or
 // kept in width and grown in height (word wrap).

@@ -253,7 +253,7 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
     EXPECT_TRUE(form.Label3->wordWrap());
     EXPECT_EQ(form.Label3->width(), 343);
     EXPECT_EQ(form.Label3->textFormat(), Qt::PlainText);
-    for (TPictureBox* box : {form.Image1, form.Image5, form.Image11}) {
+    for (TPictureBox* box : {form.Images[0], form.Images[4], form.Images[10]}) {
         EXPECT_TRUE(box->Transparent()) << box->objectName().toStdString();
     }
     for (QRadioButton* radio : test.Options()) {
@@ -286,9 +286,7 @@ TEST(TestScreen, CreationPutsTheFirstDrawnQuestionOnTheHiddenScreen) {
 TEST(TestScreen, ScreenReaderNamesTheFigureButtonsAndOptions) {
     TTestScreen test({2});
     TForm16& form = test.Form;
-    const std::array<TPictureBox*, 11> boxes = {form.Image1, form.Image2,  form.Image3, form.Image4,
-                                                form.Image5, form.Image6,  form.Image7, form.Image8,
-                                                form.Image9, form.Image10, form.Image11};
+    const std::array<TPictureBox*, 11> boxes = form.Images;
     for (TFigureIndex figure = 1; figure <= 11; ++figure) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(boxes[figure - 1]);
         ASSERT_NE(box, nullptr);
@@ -509,9 +507,7 @@ TEST(TestScreen, PictureBoxShowsTheWindowWhereItsPictureHasItsTransparentColour)
     TTestScreen test({1});
     test.Enter();
     TForm16& form = test.Form;
-    const std::array<TPictureBox*, 11> boxes = {form.Image1, form.Image2,  form.Image3, form.Image4,
-                                                form.Image5, form.Image6,  form.Image7, form.Image8,
-                                                form.Image9, form.Image10, form.Image11};
+    const std::array<TPictureBox*, 11> boxes = form.Images;
     for (TFigureIndex figure = 1; figure <= 11; ++figure) {
         SCOPED_TRACE(figure);
         for (TPictureBox* box : boxes) {
