@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/EndingSignals.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -63,4 +63,6 @@ void EndLoopOnSignals(QObject* owner) {
     });
 }
 
-bool EndingSignalCame() { return signalCame != 0; }
+bool EndingSignalCame() {
+    return signalCame != 0;
+}

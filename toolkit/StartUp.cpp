@@ -68,7 +68,8 @@ TStartUp::TStartUp(const char* programPath) {
 void TStartUp::Started(QObject* application) {
     qInstallMessageHandler(handlerBefore);
     for (const TKeptMessage& message : *kept) {
-        const QMessageLogContext context(message.File.isEmpty() ? nullptr : message.File.constData(), message.Line,
+        const QMessageLogContext context(message.File.isEmpty() ? nullptr : message.File.constData(),
+                                         message.Line,
                                          message.Function.isEmpty() ? nullptr : message.Function.constData(),
                                          message.Category.isEmpty() ? nullptr : message.Category.constData());
         qt_message_output(message.Type, context, message.Text);

@@ -2,6 +2,7 @@
 // question answered every way the box allows, and help.
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -427,12 +429,21 @@ TEST(StartScreen, AFailedHelpRequestShowsNothingAndChangesNothing) {
     TScreenFixture fixture;
     TForm1& form = ShowStartScreen(fixture);
     const QStringList before = Snapshot(form);
-    SetShell(nullptr);  // the real shell; this platform has no document opener
+    // The real shell, from an empty folder and with no opener on PATH: the
+    // request finds no document, or no opener to hand it to.
+    const QTemporaryDir empty;
+    const QString folder = QDir::currentPath();
+    const QByteArray path = qgetenv("PATH");
+    QDir::setCurrent(empty.path());
+    qputenv("PATH", empty.path().toLocal8Bit());
+    SetShell(nullptr);
     ASSERT_NE(dynamic_cast<TDesktopShell*>(&Shell()), nullptr);
     form.N5->trigger();
     form.N5->trigger();
     QApplication::processEvents();
     SetShell(&fixture.Desktop);
+    qputenv("PATH", path);
+    QDir::setCurrent(folder);
 
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

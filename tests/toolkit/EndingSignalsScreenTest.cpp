@@ -3,12 +3,12 @@
 // are the process's): SIGTERM, SIGINT and SIGHUP are kept until the loop acts on
 // them, SIGPIPE ends nothing, and the handler leaves errno as it was.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "toolkit/Application.h"
 #include "toolkit/EndingSignals.h"
