@@ -191,15 +191,6 @@ def no_display_gives_one_line_and_status_1(program, output):
 
 # --- signals and a closed standard error ----------------------------------------------
 
-def sighup_ends_the_program_with_0(program, output):
-    with Desktop() as desk:
-        desk.start(program)
-        desk.window_titled(START)
-        desk.program.send_signal(signal.SIGHUP)
-        status = desk.exit_status()
-        assert status == 0, status
-
-
 def a_closed_standard_error_does_not_end_the_program(program, output):
     """Without XDG_RUNTIME_DIR the toolkit warns on standard error while it
     starts; with nobody reading it the program runs on."""
@@ -343,7 +334,6 @@ def windows_open_at_their_layout_places_where_they_fit(desk, person, program):
 SCENARIOS = {scenario.__name__: scenario for scenario in (
     message_box_title_lowers_every_letter_after_the_first,
     no_display_gives_one_line_and_status_1,
-    sighup_ends_the_program_with_0,
     a_closed_standard_error_does_not_end_the_program,
     a_signal_while_the_toolkit_starts_ends_the_program_with_0,
 )}

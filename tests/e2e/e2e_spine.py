@@ -41,18 +41,19 @@ def close_box_of_another_screen_alone_on_show_ends_with_0(program, output):
         assert status == 0, "the program runs on without a window" if status is None else status
 
 
-def sigint_ends_the_program_with_0(program, output):
-    with Desktop() as desk:
-        desk.start(program)
-        desk.window_titled(START)
-        desk.program.send_signal(signal.SIGINT)
-        status = desk.exit_status()
-        assert status == 0, status
+def sigint_sigterm_and_sighup_end_the_program_with_0(program, output):
+    for sent in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        with Desktop() as desk:
+            desk.start(program)
+            desk.window_titled(START)
+            desk.program.send_signal(sent)
+            status = desk.exit_status()
+            assert status == 0, "%s: %s" % (sent.name, status)
 
 
 SCENARIOS = {
     "start_shows_only_the_start_screen": start_shows_only_the_start_screen,
     "close_box_of_the_start_screen_ends_the_program_with_0": close_box_of_the_start_screen_ends_the_program_with_0,
     "close_box_of_another_screen_alone_on_show_ends_with_0": close_box_of_another_screen_alone_on_show_ends_with_0,
-    "sigint_ends_the_program_with_0": sigint_ends_the_program_with_0,
+    "sigint_sigterm_and_sighup_end_the_program_with_0": sigint_sigterm_and_sighup_end_the_program_with_0,
 }
