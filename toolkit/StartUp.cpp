@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "toolkit/EndingSignals.h"
@@ -21,8 +22,10 @@ struct TKeptMessage {
     QString Text;
 };
 
+// The toolkit's threads may speak while it starts, too.
+std::mutex keeping;
 QtMessageHandler handlerBefore = nullptr;
-std::vector<TKeptMessage>* kept = nullptr;
+std::vector<TKeptMessage>* kept = nullptr;  // while the toolkit starts
 QByteArray programName = "area-tutor";
 
 // Why the toolkit could not start, in its own words: what the display plugin
@@ -44,6 +47,12 @@ QString Reason(const QString& fatal) {
 }
 
 void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    std::unique_lock lock(keeping);
+    if (kept == nullptr) {  // came in just as the toolkit had started
+        lock.unlock();
+        (handlerBefore != nullptr ? handlerBefore : qt_message_output)(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s: no display to show the windows on: %s\n", programName.constData(),
                      Reason(text).toLocal8Bit().constData());
@@ -61,20 +70,26 @@ TStartUp::TStartUp(const char* programPath) {
         programName = QByteArray(programPath);
         programName = programName.mid(programName.lastIndexOf('/') + 1);
     }
+    const std::lock_guard lock(keeping);
     kept = new std::vector<TKeptMessage>;
     handlerBefore = qInstallMessageHandler(WhileStarting);
 }
 
 void TStartUp::Started(QObject* application) {
-    qInstallMessageHandler(handlerBefore);
-    for (const TKeptMessage& message : *kept) {
+    std::vector<TKeptMessage> said;
+    {
+        const std::lock_guard lock(keeping);
+        qInstallMessageHandler(handlerBefore);
+        said = std::move(*kept);
+        delete kept;
+        kept = nullptr;
+    }
+    for (const TKeptMessage& message : said) {
         const QMessageLogContext context(message.File.isEmpty() ? nullptr : message.File.constData(),
                                          message.Line,
                                          message.Function.isEmpty() ? nullptr : message.Function.constData(),
                                          message.Category.isEmpty() ? nullptr : message.Category.constData());
         qt_message_output(message.Type, context, message.Text);
     }
-    delete kept;
-    kept = nullptr;
     EndLoopOnSignals(application);
 }

@@ -886,6 +886,15 @@ private:
                 }
                 return allowed;
             }
+            // A press on the form where an open menu lies over it goes to that menu.
+            if (auto* menu = qobject_cast<QMenu*>(openPopup)) {
+                const QPoint global = form.mapToGlobal(event.Position);
+                if (menu->geometry().contains(global)) {
+                    pressed_.Control = menu->actionAt(menu->mapFromGlobal(global));
+                    pressed_.Screen = screen;
+                    return allowed;
+                }
+            }
             QWidget* hit = form.childAt(event.Position);
             if (auto* bar = qobject_cast<QMenuBar*>(hit)) {
                 pressed_.Control = bar->actionAt(bar->mapFrom(&form, event.Position));
