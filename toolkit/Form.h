@@ -2,8 +2,9 @@
 // The top-level window every screen derives from. It gives the screens the rules
 // they rely on: the first form built is the main window, closing it ends the
 // program with status 0, closing any other form hides it and ends the program
-// too when no screen is left on show, and a form shown again is exactly as it
-// was left. Controls go onto Client(), in client pixels.
+// too when no screen is left on show, a form first opens at its layout place
+// (moved inside the screen where it would reach past it), and a form shown again
+// is exactly as it was left. Controls go onto Client(), in client pixels.
 
 #include <QColor>
 #include <QPoint>
