@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and checks what landed there.
 # Run by CTest as a script: cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20)
 
 function(fail)
   string(JOIN "" message ${ARGN})
