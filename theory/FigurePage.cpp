@@ -14,6 +14,7 @@
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/FormulaMarks.h"
+#include "toolkit/FormulaReading.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Platform.h"
 
@@ -89,6 +90,7 @@ TPictureBox* AddPicture(QWidget* parent, const char* name, const QRect& box, con
 QLabel* AddFormula(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
                    const QFont& font, const char* hint, TLabelStyle style) {
     QLabel* formula = AddLabel(parent, name, box, CoreText(figure.Formula), font, style);
+    ReadFormula(formula);
     KeepNamedBaseline(formula);
     if (style.AutoSize) {
         formula->adjustSize();

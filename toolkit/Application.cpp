@@ -12,6 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "toolkit/DesktopSession.h"
+#include "toolkit/DisabledText.h"
 #include "toolkit/ExtensionIcon.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
@@ -92,9 +94,13 @@ public:
 
     // Fusion's own, but with the text laid out once and kept: labels, buttons and
     // menus are drawn again at every show.
-    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool,
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override {
         if (text.isEmpty()) {
+            return;
+        }
+        if (!enabled && textRole != QPalette::NoRole) {
+            DrawDisabledText(painter, rect, flags, text);
             return;
         }
         const QPen saved = painter->pen();
@@ -141,9 +147,10 @@ void SetUpToolkit(QApplication& app) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(WindowFont());
     app.setQuitOnLastWindowClosed(false);
+    SetUpDesktopSession(app);
 }
 
-TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+TApplication::TApplication(int& argc, char** argv) : app_((PrepareDesktopSession(argc, argv), argc), argv) {
     SetUpToolkit(app_);
     EndOnSignals(app_);
 }

@@ -65,6 +65,8 @@ std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& question) {
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text) {
     auto box = std::make_unique<TCentredBox>(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
+    // Its caption as given, not the toolkit's translation of it.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box->setEscapeButton(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
