@@ -3,21 +3,21 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/Form1.h"
-#include "testing/Form14.h"
-#include "testing/Form16.h"
-#include "theory/Form10.h"
-#include "theory/Form11.h"
-#include "theory/Form12.h"
-#include "theory/Form13.h"
-#include "theory/Form2.h"
-#include "theory/Form3.h"
-#include "theory/Form4.h"
-#include "theory/Form5.h"
-#include "theory/Form6.h"
-#include "theory/Form7.h"
-#include "theory/Form8.h"
-#include "theory/Form9.h"
+#include "screens/Form1.h"
+#include "screens/Form14.h"
+#include "screens/Form16.h"
+#include "screens/Form10.h"
+#include "screens/Form11.h"
+#include "screens/Form12.h"
+#include "screens/Form13.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form4.h"
+#include "screens/Form5.h"
+#include "screens/Form6.h"
+#include "screens/Form7.h"
+#include "screens/Form8.h"
+#include "screens/Form9.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/ScreenSet.h"
+#include "core/ScreenSet.h"
 
 std::unique_ptr<TScreen> BuildScreen(std::string_view name, ScreenSet& screens);
 

@@ -1,7 +1,7 @@
 // The program: sets up the toolkit, builds the fifteen screens hidden, shows the
 // start screen and runs until it is closed. Reads no arguments; exits with 0.
 
-#include "app/ScreenSet.h"
+#include "core/ScreenSet.h"
 #include "app/Screens.h"
 #include "toolkit/Application.h"
 

@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenSet.h"
+#include "core/ScreenSet.h"
 #include "app/Screens.h"
-#include "app/SwitchScreen.h"
+#include "core/SwitchScreen.h"
 #include "bench/PaintWatch.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "app/HelpRequest.h"
+#include "core/HelpRequest.h"
 
 class TDesktopShell : public TShell {
 public:

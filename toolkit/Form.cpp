@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "app/ScreenSet.h"
+#include "core/ScreenSet.h"
 #include "toolkit/Fonts.h"
 
 namespace {

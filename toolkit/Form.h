@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
-#include "app/Screen.h"
+#include "core/Screen.h"
 
 class QMenuBar;
 class ScreenSet;

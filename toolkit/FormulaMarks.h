@@ -6,7 +6,7 @@
 
 #include <QChar>
 
-#include "theory/FigureCatalogue.h"
+#include "core/FigureCatalogue.h"
 
 class QLabel;
 

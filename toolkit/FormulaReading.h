@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-#include "theory/FigureCatalogue.h"
+#include "core/FigureCatalogue.h"
 
 class QLabel;
 

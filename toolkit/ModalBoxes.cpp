@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
-#include "theory/PictureRule.h"
+#include "core/PictureRule.h"
 
 namespace {
 

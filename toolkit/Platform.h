@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/HelpRequest.h"
+#include "core/HelpRequest.h"
 
 class TDialogs {
 public:

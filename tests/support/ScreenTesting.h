@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/HelpRequest.h"
-#include "app/ScreenSet.h"
+#include "core/HelpRequest.h"
+#include "core/ScreenSet.h"
 #include "app/Screens.h"
 #include "toolkit/Platform.h"
 

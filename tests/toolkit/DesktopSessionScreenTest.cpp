@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/ScreenSet.h"
+#include "core/ScreenSet.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/DesktopSession.h"
 #include "toolkit/Form.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ScreenTesting.h"
-#include "testing/Form16.h"
+#include "screens/Form16.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/DisabledText.h"

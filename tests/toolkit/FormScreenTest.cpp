@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSet.h"
-#include "app/SwitchScreen.h"
+#include "core/ScreenSet.h"
+#include "core/SwitchScreen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"

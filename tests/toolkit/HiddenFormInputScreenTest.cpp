@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/Form1.h"
+#include "screens/Form1.h"
 #include "support/ScreenTesting.h"
-#include "testing/Form14.h"
-#include "testing/Form16.h"
+#include "screens/Form14.h"
+#include "screens/Form16.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 #include "toolkit/ModalBoxes.h"
 
 namespace {

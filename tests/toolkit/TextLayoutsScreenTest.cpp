@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ScreenSet.h"
+#include "core/ScreenSet.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Controls.h"
 #include "toolkit/DisabledText.h"

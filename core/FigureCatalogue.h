@@ -1,0 +1,48 @@
+#pragma once
+// The eleven figures: numbers, names, every text of their pages and their
+// pictures. Constant data with a few lookups; knows nothing of windows.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/FigurePicture.h"
+
+using TFigureIndex = int;  // 1..FigureCount(), in the order of the selection list
+
+enum class TFigureKind { fkPlane, fkSolid };
+
+enum class TMarkRole { mkExponent, mkSubscript, mkLetter };
+
+struct TFigureMark {
+    std::string_view Text;
+    TMarkRole Role;
+};
+
+struct TFigureEntry {
+    TFigureIndex Index;
+    TFigureKind Kind;
+    std::string_view ListName;
+    std::string_view PageCaption;
+    std::string_view Heading;
+    std::vector<std::string_view> Definitions;  // 1 to 3, in page order
+    std::string_view FormulaIntro;
+    std::string_view Formula;
+    std::vector<TFigureMark> FormulaMarks;  // left to right
+    std::vector<std::string_view> Legends;  // 1 or 2; may be empty texts
+    std::vector<TFigureMark> LegendMarks;   // fill the gaps of the first legend
+    std::vector<std::string_view> Pictures;  // the first is also the test picture
+};
+
+namespace FigureCatalogue {
+
+int FigureCount();
+const TFigureEntry& Entry(TFigureIndex index);
+const std::vector<std::string_view>& ListNames();
+std::optional<TFigureIndex> Previous(TFigureIndex index);
+std::optional<TFigureIndex> Next(TFigureIndex index);
+const TFigurePicture& PictureById(std::string_view id);
+const TFigurePicture& TestPicture(TFigureIndex index);
+TRgb TransparentColour(const TFigurePicture& picture);
+
+}  // namespace FigureCatalogue

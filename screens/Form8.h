@@ -1,0 +1,31 @@
+#pragma once
+// The figure page of the sphere, with the exponent 2 beside its formula.
+
+#include "screens/FigurePage.h"
+
+class QLabel;
+class TPictureBox;
+
+class TForm8 : public TForm, public FigurePage::TPageCommands {
+    Q_OBJECT
+public:
+    static constexpr TFigureIndex Figure = 6;
+
+    explicit TForm8(ScreenSet& screens);
+
+    TPictureBox* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+};

@@ -1,0 +1,446 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/FigureCatalogue.h"
+
+// The catalogue's texts and structure, as tables.
+
+namespace {
+
+enum TTextField { tfListName, tfPageCaption, tfHeading, tfDefinitions, tfFormulaIntro, tfFormula, tfLegends };
+
+std::string_view FieldText(const TFigureEntry& entry, TTextField field, std::size_t item) {
+    switch (field) {
+        case tfListName:
+            return entry.ListName;
+        case tfPageCaption:
+            return entry.PageCaption;
+        case tfHeading:
+            return entry.Heading;
+        case tfDefinitions:
+            return item < entry.Definitions.size() ? entry.Definitions[item] : "<no such definition>";
+        case tfFormulaIntro:
+            return entry.FormulaIntro;
+        case tfFormula:
+            return entry.Formula;
+        case tfLegends:
+            return item < entry.Legends.size() ? entry.Legends[item] : "<no such legend>";
+    }
+    return {};
+}
+
+const char* FieldName(TTextField field) {
+    static const char* names[] = {"ListName",     "PageCaption", "Heading", "Definitions",
+                                  "FormulaIntro", "Formula",     "Legends"};
+    return names[field];
+}
+
+struct TTextRow {
+    TFigureIndex Figure;
+    TTextField Field;
+    std::size_t Item;
+    std::string Expected;
+};
+
+// Every text of every entry, exactly as the pages show it.
+const std::vector<TTextRow>& TextRows() {
+    static const std::vector<TTextRow> rows = {
+        {1, tfListName, 0, "Прямоугольник"},
+        {1, tfPageCaption, 0, "Прямоугольник"},
+        {1, tfHeading, 0, "Прямоугольник"},
+        {1, tfFormulaIntro, 0, "Площадь прямоугольника вычисляется по формуле"},
+        {1, tfFormula, 0, "S=a*b"},
+        {1, tfDefinitions, 0,
+         "Прямоугольник-плоская геометрическая фигура, имеющая четыре прямых угла. Противоположные стороны "
+         "параллельны и равны"},
+        {1, tfLegends, 0, "где a-это длинна, b-это ширина"},
+        {2, tfListName, 0, "Круг"},
+        {2, tfPageCaption, 0, "Круг"},
+        {2, tfHeading, 0, "Круг"},
+        {2, tfFormulaIntro, 0, "Площадь круга вычисляется по формуле:"},
+        {2, tfFormula, 0, "S=Пr"},
+        {2, tfDefinitions, 0, "Круг - это плоскость ограниченная окружностью. "},
+        {2, tfLegends, 0, "где П-это 3,14, r- радиус круга"},
+        {3, tfListName, 0, "Параллелограм"},
+        {3, tfPageCaption, 0, "Параллелограм"},
+        {3, tfHeading, 0, "Параллелограм"},
+        {3, tfFormulaIntro, 0, "Площадь параллелограмма вычисляется по формуле:"},
+        {3, tfFormula, 0, "S=a*h"},
+        {3, tfDefinitions, 0,
+         "Параллелограмм - это геометрическая фигура, у которой противоположные стороны равны и параллельны, "
+         "а противолежащие углы равны "},
+        {3, tfLegends, 0, "где     - это высота,     - это основание"},
+        {4, tfListName, 0, "Треугольник"},
+        {4, tfPageCaption, 0, "треугольник"},
+        {4, tfHeading, 0, "Треугольник"},
+        {4, tfFormulaIntro, 0, "Площадь прямого треугольника вычисляется по формуле:"},
+        {4, tfFormula, 0, "S=a*b/2"},
+        {4, tfDefinitions, 0, "Треугольник-это плоскость, ограниченная тремя отрезками и имеющая три угла "},
+        {4, tfDefinitions, 1, "Треугольники бывают: прямоугольные, равнобедренные, равносторонние."},
+        {4, tfDefinitions, 2,
+         "Прямоугольным называется треугольник, имеющий угол в 90 градусов. Стороны, образующие прямой угол "
+         "называются катетами"},
+        {4, tfLegends, 0, "где a и b катеты."},
+        {5, tfListName, 0, "Параллелепипед"},
+        {5, tfPageCaption, 0, "Параллелипипед"},
+        {5, tfHeading, 0, "Параллелипипед"},
+        {5, tfFormulaIntro, 0, "Площадь полной поверхности параллелограмма вычисляется по формуле:"},
+        {5, tfFormula, 0, "S=2*(a*b)+2*(a*h)+2*(b*h)"},
+        {5, tfDefinitions, 0,
+         "Параллелипипед-это объемная геометрическая фигура, имеющая шесть граней. Грани противоположно "
+         "равны и параллельны."},
+        {5, tfLegends, 0, "где h-это высота, a-это длинна основания, b-ширина основания"},
+        {6, tfListName, 0, "Сфера"},
+        {6, tfPageCaption, 0, "Сфера"},
+        {6, tfHeading, 0, "Сфера"},
+        {6, tfFormulaIntro, 0, "Площадь сферы вычисляется по формуле:"},
+        {6, tfFormula, 0, "S=4Пr"},
+        {6, tfDefinitions, 0,
+         "Сферой называется поверхность, состоящая из всех точек пространства, расположенных на равном "
+         "растоянии от данной точки "},
+        {6, tfLegends, 0,
+         "где П=3,14 ," + std::string(55, ' ') + "r-расстояние от центра сферы до поверхности"},
+        {7, tfListName, 0, "Тетраэдр"},
+        {7, tfPageCaption, 0, "Тетраэдр"},
+        {7, tfHeading, 0, "Тетраэдр"},
+        {7, tfFormulaIntro, 0, "Площадь полной поверхности тетраэдра вычисляется по формуле:"},
+        {7, tfFormula, 0, "S=S  +S"},
+        {7, tfDefinitions, 0, "Поверхность, составленая из четырех треугольников, называется ТЕТРАЭДРОМ"},
+        {7, tfLegends, 0, ""},
+        {8, tfListName, 0, "Пирамида"},
+        {8, tfPageCaption, 0, "Пирамида"},
+        {8, tfHeading, 0, "Пирамида"},
+        {8, tfFormulaIntro, 0, "Площадь полной поверхности пирамиды вычисляется по формуле:"},
+        {8, tfFormula, 0, "S=S +S"},
+        {8, tfDefinitions, 0,
+         "Могогранник, составленный из n-угольника в основании и n-треугольников, являющихся боковыми "
+         "гранями, называется пирамидой"},
+        {8, tfLegends, 0, "где S основания равняется площади фигуры, лежащей в основании, "},
+        {8, tfLegends, 1,
+         "S боковой поверхности равняется сумме площадей всех треугольников, являющихся гранями этой "
+         "пирамиды"},
+        {9, tfListName, 0, "Конус"},
+        {9, tfPageCaption, 0, "Конус"},
+        {9, tfHeading, 0, "Конус"},
+        {9, tfFormulaIntro, 0, "Площадь полной поверхности конуса вычисляется по формуле:"},
+        {9, tfFormula, 0, "S=Пr(L+r)"},
+        {9, tfDefinitions, 0,
+         "Тело, ограниченное конической поверхностью и кругом в основании , называется конусом"},
+        {9, tfLegends, 0, "где П=3,14, r-радиус основания, L-длинна образующей"},
+        {10, tfListName, 0, "Цилиндр"},
+        {10, tfPageCaption, 0, "Цилиндр"},
+        {10, tfHeading, 0, "Цилиндр"},
+        {10, tfFormulaIntro, 0, "Площадь полной поверхности цилиндра вычисляется по формуле:"},
+        {10, tfFormula, 0, "S=2Пr(r+h)"},
+        {10, tfDefinitions, 0,
+         "Тело, ограниченное цилиндрической поверхностью и двумя кругами в основаниях, называют цилиндром"},
+        {10, tfLegends, 0, "где П=3,14, r-радиуc, h-высота цилиндра."},
+        {11, tfListName, 0, "Призма"},
+        {11, tfPageCaption, 0, "Призма"},
+        {11, tfHeading, 0, "Призма"},
+        {11, tfFormulaIntro, 0, "Площадь полной поверхности призмы вычисляется по формуле:"},
+        {11, tfFormula, 0, "S=Ph+2S"},
+        {11, tfDefinitions, 0,
+         "Многогранник, составленный из двух равных многоугольников, расположенных в параллельных "
+         "плоскостях, и являющихся основаниями, и n параллелограммов, являющихся гранями, называется "
+         "призмой"},
+        {11, tfLegends, 0,
+         "где P-это периметр основания, h-это высота призмы, Sосн-площадь основания вычисляется в "
+         "зависимости от вида фигуры, лежащей в основании призмы"},
+    };
+    return rows;
+}
+
+// Every text of the catalogue, with where it comes from.
+struct TPlacedText {
+    std::string Where;
+    std::string_view Text;
+};
+
+std::vector<TPlacedText> AllTexts() {
+    std::vector<TPlacedText> texts;
+    for (int i = 1; i <= FigureCatalogue::FigureCount(); ++i) {
+        const TFigureEntry& e = FigureCatalogue::Entry(i);
+        const std::string at = "figure " + std::to_string(i) + " ";
+        texts.push_back({at + "ListName", e.ListName});
+        texts.push_back({at + "PageCaption", e.PageCaption});
+        texts.push_back({at + "Heading", e.Heading});
+        for (std::string_view d : e.Definitions) {
+            texts.push_back({at + "Definitions", d});
+        }
+        texts.push_back({at + "FormulaIntro", e.FormulaIntro});
+        texts.push_back({at + "Formula", e.Formula});
+        for (const TFigureMark& m : e.FormulaMarks) {
+            texts.push_back({at + "FormulaMarks", m.Text});
+        }
+        for (std::string_view l : e.Legends) {
+            texts.push_back({at + "Legends", l});
+        }
+        for (const TFigureMark& m : e.LegendMarks) {
+            texts.push_back({at + "LegendMarks", m.Text});
+        }
+    }
+    return texts;
+}
+
+// Decodes UTF-8 (the catalogue's texts are valid UTF-8; a bad byte gives U+FFFD).
+std::u32string Decode(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || (extra > 0 && i + static_cast<std::size_t>(extra) >= text.size())) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        char32_t c = extra == 0 ? b : (b & (0x3F >> extra));
+        for (int k = 1; k <= extra; ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        out += c;
+        i += extra + 1;
+    }
+    return out;
+}
+
+bool IsCyrillic(char32_t c) {
+    return c >= 0x0400 && c <= 0x04FF;
+}
+bool IsLatin(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::vector<std::size_t> BlankRuns(std::string_view text) {
+    std::vector<std::size_t> runs;
+    std::size_t run = 0;
+    for (char c : text) {
+        if (c == ' ') {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+TEST(FigureCatalogue, EveryTextIsExactlyAsSpecified) {
+    for (const TTextRow& row : TextRows()) {
+        const TFigureEntry& entry = FigureCatalogue::Entry(row.Figure);
+        EXPECT_EQ(FieldText(entry, row.Field, row.Item), row.Expected)
+            << "figure " << row.Figure << " " << FieldName(row.Field) << " " << row.Item + 1;
+    }
+}
+
+TEST(FigureCatalogue, StructureOfEachEntry) {
+    using enum TFigureKind;
+    struct TRow {
+        TFigureIndex Figure;
+        TFigureKind Kind;
+        std::size_t Definitions;
+        std::size_t Legends;
+        std::vector<std::string_view> Pictures;
+    };
+    const std::vector<TRow> rows = {
+        {1, fkPlane, 1, 1, {"rectangle"}},      {2, fkPlane, 1, 1, {"circle"}},
+        {3, fkPlane, 1, 1, {"parallelogram"}},  {4, fkPlane, 3, 1, {"triangle"}},
+        {5, fkSolid, 1, 1, {"parallelepiped"}}, {6, fkSolid, 1, 1, {"sphere"}},
+        {7, fkSolid, 1, 1, {"tetrahedron"}},    {8, fkSolid, 1, 2, {"pyramid", "pyramid-areas"}},
+        {9, fkSolid, 1, 1, {"cone"}},           {10, fkSolid, 1, 1, {"cylinder"}},
+        {11, fkSolid, 1, 1, {"prism"}},
+    };
+    ASSERT_EQ(FigureCatalogue::FigureCount(), 11);
+    for (const TRow& row : rows) {
+        const TFigureEntry& e = FigureCatalogue::Entry(row.Figure);
+        SCOPED_TRACE("figure " + std::to_string(row.Figure));
+        EXPECT_EQ(e.Index, row.Figure);
+        EXPECT_EQ(e.Kind, row.Kind);
+        EXPECT_EQ(e.Definitions.size(), row.Definitions);
+        EXPECT_EQ(e.Legends.size(), row.Legends);
+        EXPECT_EQ(e.Pictures, row.Pictures);
+        // Every row of the text table is there, and nothing more.
+        std::size_t definitionRows = 0;
+        std::size_t legendRows = 0;
+        for (const TTextRow& text : TextRows()) {
+            definitionRows += text.Figure == row.Figure && text.Field == tfDefinitions;
+            legendRows += text.Figure == row.Figure && text.Field == tfLegends;
+        }
+        EXPECT_EQ(definitionRows, e.Definitions.size());
+        EXPECT_EQ(legendRows, e.Legends.size());
+    }
+}
+
+TEST(FigureCatalogue, MarksOfTheFormulasAndLegends) {
+    using enum TMarkRole;
+    struct TRow {
+        TFigureIndex Figure;
+        std::vector<std::pair<std::string_view, TMarkRole>> FormulaMarks;
+        std::vector<std::pair<std::string_view, TMarkRole>> LegendMarks;
+    };
+    const std::vector<TRow> rows = {
+        {1, {}, {}},
+        {2, {{"2", mkExponent}}, {}},
+        {3, {}, {{"h", mkLetter}, {"\xD0\xB0", mkLetter}}},  // the Cyrillic а
+        {4, {}, {}},
+        {5, {}, {}},
+        {6, {{"2", mkExponent}}, {}},
+        {7, {{"осн", mkSubscript}, {"бок.поверх.", mkSubscript}}, {}},
+        {8, {{"осн", mkSubscript}, {"бок.поверх", mkSubscript}}, {}},
+        {9, {}, {}},
+        {10, {}, {}},
+        {11, {{"осн", mkSubscript}}, {}},
+    };
+    for (const TRow& row : rows) {
+        const TFigureEntry& e = FigureCatalogue::Entry(row.Figure);
+        SCOPED_TRACE("figure " + std::to_string(row.Figure));
+        ASSERT_EQ(e.FormulaMarks.size(), row.FormulaMarks.size());
+        for (std::size_t i = 0; i < row.FormulaMarks.size(); ++i) {
+            EXPECT_EQ(e.FormulaMarks[i].Text, row.FormulaMarks[i].first);
+            EXPECT_EQ(e.FormulaMarks[i].Role, row.FormulaMarks[i].second);
+        }
+        ASSERT_EQ(e.LegendMarks.size(), row.LegendMarks.size());
+        for (std::size_t i = 0; i < row.LegendMarks.size(); ++i) {
+            EXPECT_EQ(e.LegendMarks[i].Text, row.LegendMarks[i].first);
+            EXPECT_EQ(e.LegendMarks[i].Role, row.LegendMarks[i].second);
+        }
+    }
+}
+
+TEST(FigureCatalogue, ExactCharactersWhereTheyAreEasyToLose) {
+    const TFigureEntry& circle = FigureCatalogue::Entry(2);
+    const TFigureEntry& parallelogram = FigureCatalogue::Entry(3);
+    const TFigureEntry& triangle = FigureCatalogue::Entry(4);
+    const TFigureEntry& sphere = FigureCatalogue::Entry(6);
+    const TFigureEntry& pyramid = FigureCatalogue::Entry(8);
+    const TFigureEntry& cylinder = FigureCatalogue::Entry(10);
+
+    // The run of 55 blanks in the sphere's legend, the only run longer than one.
+    EXPECT_EQ(BlankRuns(sphere.Legends[0]), (std::vector<std::size_t>{1, 1, 55, 1, 1, 1, 1, 1}));
+    EXPECT_NE(sphere.Legends[0].find("," + std::string(55, ' ') + "r-"), std::string_view::npos);
+    // The two runs of five in the parallelogram's legend.
+    EXPECT_EQ(BlankRuns(parallelogram.Legends[0]), (std::vector<std::size_t>{5, 1, 1, 5, 1, 1}));
+    // The letter mark а is Cyrillic (U+0430), the other one Latin h.
+    EXPECT_EQ(Decode(parallelogram.LegendMarks[1].Text), std::u32string(1, U'\u0430'));
+    EXPECT_EQ(parallelogram.LegendMarks[0].Text, "h");
+    // "радиуc": the last letter is the Latin c (0x63), not the Cyrillic с (U+0441).
+    EXPECT_NE(cylinder.Legends[0].find("\xD1\x80\xD0\xB0\xD0\xB4\xD0\xB8\xD1\x83"
+                                       "c,"),
+              std::string_view::npos);
+    EXPECT_EQ(cylinder.Legends[0].find("\xD1\x80\xD0\xB0\xD0\xB4\xD0\xB8\xD1\x83\xD1\x81"),
+              std::string_view::npos);
+    // П is the Cyrillic capital Pe (U+041F), in the formulas and legends alike.
+    EXPECT_EQ(Decode(circle.Formula), U"S=\u041Fr");
+    EXPECT_EQ(FigureCatalogue::Entry(9).Formula, "S=\xD0\x9Fr(L+r)");
+    // Trailing blanks.
+    for (std::string_view text : {circle.Definitions[0], parallelogram.Definitions[0],
+                                  triangle.Definitions[0], sphere.Definitions[0], pyramid.Legends[0]}) {
+        EXPECT_TRUE(text.ends_with(" ")) << text;
+        EXPECT_FALSE(text.ends_with("  ")) << text;
+    }
+    EXPECT_TRUE(pyramid.Legends[0].ends_with(", "));
+    EXPECT_FALSE(triangle.Definitions[1].ends_with(" "));
+    EXPECT_FALSE(triangle.Definitions[2].ends_with(" "));
+    EXPECT_FALSE(pyramid.Legends[1].ends_with(" "));
+    // The blanks inside the formulas that leave room for the subscripts.
+    EXPECT_EQ(FigureCatalogue::Entry(7).Formula, "S=S  +S");
+    EXPECT_EQ(FigureCatalogue::Entry(8).Formula, "S=S +S");
+    // The intro of the rectangle is the only one without a final colon.
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(FigureCatalogue::Entry(i).FormulaIntro.ends_with(":"), i != 1) << "figure " << i;
+    }
+}
+
+TEST(FigureCatalogue, LatinLettersOnlyNameQuantities) {
+    // Letters that name quantities are Latin; every other letter is Cyrillic. A
+    // Latin letter is never written against a Cyrillic one, except in "Sосн" and
+    // in "радиуc", whose last letter is Latin. П (pi) is Cyrillic.
+    const std::u32string quantities = U"abhrLPSn";
+    int latinC = 0;
+    for (const TPlacedText& placed : AllTexts()) {
+        const std::u32string text = Decode(placed.Text);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char32_t c = text[i];
+            EXPECT_NE(c, U'\uFFFD') << placed.Where;
+            if (!IsLatin(c)) {
+                continue;
+            }
+            // П stands for pi and is written against the letters of a formula (Пr).
+            const bool afterCyrillic = i > 0 && IsCyrillic(text[i - 1]) && text[i - 1] != U'\u041F';
+            const bool beforeCyrillic = i + 1 < text.size() && IsCyrillic(text[i + 1]);
+            if (c == U'c') {
+                ++latinC;
+                EXPECT_TRUE(afterCyrillic) << placed.Where;
+                continue;
+            }
+            EXPECT_NE(quantities.find(c), std::u32string::npos) << placed.Where << ": Latin " << char(c);
+            const bool sOsn = c == U'S' && text.substr(i + 1, 3) == U"осн";
+            EXPECT_TRUE(sOsn || (!afterCyrillic && !beforeCyrillic))
+                << placed.Where << ": Latin " << char(c) << " inside a Cyrillic word";
+        }
+    }
+    EXPECT_EQ(latinC, 1);
+}
+
+TEST(FigureCatalogue, ListNamesInFigureOrder) {
+    const std::vector<std::string_view> expected = {
+        "Прямоугольник", "Круг",     "Параллелограм", "Треугольник", "Параллелепипед", "Сфера",
+        "Тетраэдр",      "Пирамида", "Конус",         "Цилиндр",     "Призма"};
+    EXPECT_EQ(FigureCatalogue::ListNames(), expected);
+    EXPECT_EQ(std::set<std::string_view>(expected.begin(), expected.end()).size(), 11u);
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(FigureCatalogue::ListNames()[static_cast<std::size_t>(i - 1)],
+                  FigureCatalogue::Entry(i).ListName);
+    }
+    EXPECT_EQ(FigureCatalogue::Entry(5).PageCaption, "Параллелипипед");
+    EXPECT_EQ(FigureCatalogue::Entry(4).PageCaption, "треугольник");
+}
+
+TEST(FigureCatalogue, PreviousAndNextFormAChainWithoutWrapAround) {
+    EXPECT_FALSE(FigureCatalogue::Previous(1).has_value());
+    EXPECT_FALSE(FigureCatalogue::Next(11).has_value());
+    TFigureIndex at = 1;
+    for (int step = 0; step < 10; ++step) {
+        const auto next = FigureCatalogue::Next(at);
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(*next, at + 1);
+        EXPECT_EQ(FigureCatalogue::Previous(*next), at);
+        at = *next;
+    }
+    EXPECT_EQ(at, 11);
+    // Nothing else is a figure.
+    for (int bad : {0, -1, 12}) {
+        EXPECT_FALSE(FigureCatalogue::Previous(bad).has_value()) << bad;
+        EXPECT_FALSE(FigureCatalogue::Next(bad).has_value()) << bad;
+    }
+}
+
+TEST(FigureCatalogue, TestPicturesAndTheTwelvePictures) {
+    EXPECT_EQ(FigureCatalogue::TestPicture(8).Id, "pyramid");
+    std::multiset<std::string_view> owners;
+    for (int i = 1; i <= 11; ++i) {
+        const TFigureEntry& e = FigureCatalogue::Entry(i);
+        EXPECT_EQ(FigureCatalogue::TestPicture(i).Id, e.Pictures.front()) << "figure " << i;
+        EXPECT_NE(FigureCatalogue::TestPicture(i).Id, "pyramid-areas") << "figure " << i;
+        for (std::string_view id : e.Pictures) {
+            owners.insert(id);
+            const TFigurePicture& picture = FigureCatalogue::PictureById(id);
+            EXPECT_EQ(picture.Id, id);
+            EXPECT_EQ(&FigureCatalogue::PictureById(id), &picture) << "the same picture every time";
+        }
+    }
+    // Twelve pictures, each belonging to exactly one figure.
+    EXPECT_EQ(owners.size(), 12u);
+    EXPECT_EQ(std::set<std::string_view>(owners.begin(), owners.end()).size(), 12u);
+    // An unknown identifier gets an empty picture, not a crash.
+    EXPECT_EQ(FigureCatalogue::PictureById("square").Width, 0);
+}
+
+}  // namespace

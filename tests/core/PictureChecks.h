@@ -1,0 +1,102 @@
+#pragma once
+// Helpers for the tests of the figure pictures: colours, boxes and the pixels that
+// an ideal line passes through.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/FigurePicture.h"
+
+namespace PictureChecks {
+
+inline const TRgb White{255, 255, 255};
+inline const TRgb Black{0, 0, 0};
+inline const TRgb Grey{192, 192, 192};
+
+struct TPoint {
+    int X;
+    int Y;
+};
+
+struct TBox {
+    int X0, X1, Y0, Y1;  // inclusive
+    bool Holds(int x, int y) const { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
+};
+
+// The picture's colours pixel by pixel, top row first.
+inline std::vector<TRgb> Raster(const TFigurePicture& picture) {
+    std::vector<TRgb> raster;
+    raster.reserve(picture.Indices.size());
+    for (std::uint8_t index : picture.Indices) {
+        raster.push_back(picture.Palette[index]);
+    }
+    return raster;
+}
+
+// A made-up picture that owns its colours: one palette entry a pixel.
+struct TMadeUpPicture {
+    TMadeUpPicture(int width, int height, std::vector<TRgb> pixels) : Palette(std::move(pixels)) {
+        for (std::size_t i = 0; i < Palette.size(); ++i) {
+            Indices.push_back(static_cast<std::uint8_t>(i));
+        }
+        Picture.Id = "made-up";
+        Picture.Width = width;
+        Picture.Height = height;
+        Picture.Palette = Palette;
+        Picture.Indices = Indices;
+    }
+    TMadeUpPicture(const TMadeUpPicture&) = delete;
+    TMadeUpPicture& operator=(const TMadeUpPicture&) = delete;
+
+    std::vector<TRgb> Palette;
+    std::vector<std::uint8_t> Indices;
+    TFigurePicture Picture;
+};
+
+inline std::string Name(const TRgb& c) {
+    if (c == White) {
+        return "white";
+    }
+    if (c == Black) {
+        return "black";
+    }
+    if (c == Grey) {
+        return "grey";
+    }
+    return "(" + std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B) + ")";
+}
+
+inline std::string At(int x, int y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+// One step of an ideal line along its major axis: the pixel nearest to it, and a
+// second candidate where the line passes exactly between two pixels.
+struct TLineStep {
+    TPoint Nearest;
+    TPoint Other;
+};
+
+inline std::vector<TLineStep> LineSteps(TPoint from, TPoint to) {
+    std::vector<TLineStep> steps;
+    const int dx = to.X - from.X;
+    const int dy = to.Y - from.Y;
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 0; i <= n; ++i) {
+        const double t = n == 0 ? 0.0 : static_cast<double>(i) / n;
+        const double x = from.X + dx * t;
+        const double y = from.Y + dy * t;
+        const TPoint lo{static_cast<int>(std::floor(x + 0.5)), static_cast<int>(std::floor(y + 0.5))};
+        const TPoint hi{static_cast<int>(std::ceil(x - 0.5)), static_cast<int>(std::ceil(y - 0.5))};
+        steps.push_back({lo, hi});
+    }
+    return steps;
+}
+
+inline bool StepIs(const TFigurePicture& p, const TLineStep& step, const TRgb& colour) {
+    return p.At(step.Nearest.X, step.Nearest.Y) == colour || p.At(step.Other.X, step.Other.Y) == colour;
+}
+
+}  // namespace PictureChecks

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ScreenSet.h"
+#include "core/SwitchScreen.h"
+
+namespace {
+
+// A screen that writes every visibility change into a shared log.
+class TFakeScreen : public TScreen {
+public:
+    TFakeScreen(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    ~TFakeScreen() override { log_.push_back("destroy " + name_); }
+    void Show() override {
+        visible_ = true;
+        log_.push_back("show " + name_);
+    }
+    void Hide() override {
+        visible_ = false;
+        log_.push_back("hide " + name_);
+    }
+    bool Visible() const override { return visible_; }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+    bool visible_ = false;
+};
+
+TEST(SwitchScreen, MakesExactlyTwoChangesInTheOrderGiven) {
+    struct TCase {
+        TSwitchOrder Order;
+        std::vector<std::string> Log;
+    } cases[] = {
+        {TSwitchOrder::soHideFirst, {"hide from", "show to"}},
+        {TSwitchOrder::soShowFirst, {"show to", "hide from"}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> log;
+        TFakeScreen from("from", log);
+        TFakeScreen to("to", log);
+        from.Show();
+        log.clear();
+        SwitchScreen(from, to, c.Order);
+        EXPECT_EQ(log, c.Log);
+        EXPECT_FALSE(from.Visible());
+        EXPECT_TRUE(to.Visible());
+    }
+}
+
+TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
+    std::vector<std::string> log;
+    std::vector<std::string> reachableDuringBuild;
+    {
+        const ScreenSet screens([&](std::string_view name, ScreenSet& set) {
+            log.push_back("build " + std::string(name));
+            if (name == "Form16") {
+                // A screen being built reaches every screen built before it.
+                for (std::string_view earlier : ScreenSet::Names) {
+                    if (earlier != "Form16") {
+                        set.Screen(earlier);
+                        reachableDuringBuild.emplace_back(earlier);
+                    }
+                }
+            }
+            return std::make_unique<TFakeScreen>(std::string(name), log);
+        });
+        EXPECT_EQ(reachableDuringBuild.size(), 14u);
+        for (std::string_view name : ScreenSet::Names) {
+            EXPECT_FALSE(screens.Screen(name).Visible()) << name;
+        }
+        EXPECT_THROW(screens.Screen("Form15"), std::out_of_range);
+    }
+    const std::vector<std::string> order = {"Form1", "Form2",  "Form3",  "Form4",  "Form5",
+                                            "Form6", "Form7",  "Form8",  "Form9",  "Form10",
+                                            "Form11", "Form12", "Form13", "Form14", "Form16"};
+    ASSERT_EQ(log.size(), 30u);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(log[i], "build " + order[i]);
+        EXPECT_EQ(log[15 + i], "destroy " + order[order.size() - 1 - i]);
+    }
+}
+
+TEST(ScreenSet, EveryNameReachesItsOwnScreen) {
+    std::vector<std::string> log;
+    const ScreenSet screens(
+        [&](std::string_view name, ScreenSet&) { return std::make_unique<TFakeScreen>(std::string(name), log); });
+    for (std::string_view name : ScreenSet::Names) {
+        log.clear();
+        screens.Screen(name).Show();
+        EXPECT_EQ(log, std::vector<std::string>{"show " + std::string(name)});
+    }
+}
+
+}  // namespace
