@@ -15,12 +15,12 @@ SCREEN = "1280x1024x24"
 
 
 class Desktop:
-    def __init__(self, window_manager=True, accessibility=False):
+    def __init__(self, window_manager=True, accessibility=False, screen=SCREEN):
         self.accessibility = None
         self.tmp = tempfile.mkdtemp(prefix="area-tutor-e2e-")
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", SCREEN, "-nolisten", "tcp", "-ac"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp", "-ac"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = b""
