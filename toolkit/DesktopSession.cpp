@@ -54,13 +54,10 @@ void PrepareDesktopSession(int argc, char** argv) {
 }
 
 QIcon ProgramIcon() {
-    static const QIcon icon = [] {
-        QIcon own;
-        own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-16.png"), QSize(16, 16));
-        own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-24.png"), QSize(24, 24));
-        return QIcon::fromTheme(QString::fromLatin1(DesktopFileName), own);
-    }();
-    return icon;
+    QIcon own;
+    own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-16.png"), QSize(16, 16));
+    own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-24.png"), QSize(24, 24));
+    return QIcon::fromTheme(QString::fromLatin1(DesktopFileName), own);
 }
 
 void SetUpDesktopSession(QApplication& app) {

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -118,6 +121,34 @@ TEST(DesktopSession, NamesTheProgramAndGivesEveryWindowItsIcon) {
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(fixture.Form<TForm>(name).windowIcon().cacheKey(), icon.cacheKey());
     }
+}
+
+TEST(DesktopSession, TheIconComesFromTheIconThemeWhenInstalledThereElseFromTheProgram) {
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QTemporaryDir icons;
+    ASSERT_TRUE(icons.isValid());
+    ASSERT_TRUE(QDir(icons.path()).mkpath(QStringLiteral("hicolor/16x16/apps")));
+    QFile index(icons.filePath(QStringLiteral("hicolor/index.theme")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=16x16/apps\n\n[16x16/apps]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage installed(16, 16, QImage::Format_ARGB32);
+    installed.fill(Qt::red);
+    ASSERT_TRUE(installed.save(icons.filePath(QStringLiteral("hicolor/16x16/apps/io.github.areatutor.AreaTutor.png"))));
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+
+    QIcon::setThemeSearchPaths({icons.path()});
+    EXPECT_EQ(ProgramIcon().pixmap(16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+
+    QTemporaryDir empty;
+    QIcon::setThemeSearchPaths({empty.path()});
+    const QImage own(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-16.png"));
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(ProgramIcon().pixmap(16).toImage().convertToFormat(own.format()), own);
+
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 TEST(ToolkitTexts, TheFigureListsContextMenuIsInRussian) {
