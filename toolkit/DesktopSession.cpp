@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #ifndef TUTOR_VERSION
@@ -53,11 +54,22 @@ void PrepareDesktopSession(int argc, char** argv) {
     }
 }
 
-QIcon ProgramIcon() {
+QIcon OwnIcon() {
     QIcon own;
     own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-16.png"), QSize(16, 16));
     own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-24.png"), QSize(24, 24));
-    return QIcon::fromTheme(QString::fromLatin1(DesktopFileName), own);
+    return own;
+}
+
+// Null when the theme has none.
+QIcon ThemeIcon() {
+    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(DesktopFileName));
+    return icon.isNull() || icon.availableSizes().isEmpty() ? QIcon() : icon;
+}
+
+QIcon ProgramIcon() {
+    const QIcon themed = ThemeIcon();
+    return themed.isNull() ? OwnIcon() : themed;
 }
 
 void SetUpDesktopSession(QApplication& app) {
@@ -69,7 +81,16 @@ void SetUpDesktopSession(QApplication& app) {
     QCoreApplication::setApplicationName(QStringLiteral("area-tutor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUTOR_VERSION));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
-    QApplication::setWindowIcon(ProgramIcon());
+    // Looking the icon up in the theme reads the theme's folders, some 3 ms: the
+    // windows start with the program's own and take the theme's once the start
+    // screen is up.
+    QApplication::setWindowIcon(OwnIcon());
+    QTimer::singleShot(ThemeIconDelayMs, &app, [] {
+        const QIcon themed = ThemeIcon();
+        if (!themed.isNull()) {
+            QApplication::setWindowIcon(themed);
+        }
+    });
     // Every text of the program is Russian, whatever the user's language: so are
     // the toolkit's own (a text field's context menu, for one).
     auto* translator = new QTranslator(&app);

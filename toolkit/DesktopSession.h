@@ -34,3 +34,9 @@ inline constexpr const char* DesktopFileName = "io.github.areatutor.AreaTutor";
 
 // The program's icon from the icon theme when installed there, else its own.
 QIcon ProgramIcon();
+// Its own, built into the program.
+QIcon OwnIcon();
+
+// How long after start-up the windows take the theme's icon, which is slow to look
+// up, in place of their own.
+inline constexpr int ThemeIconDelayMs = 250;

@@ -140,6 +140,12 @@ TEST(DesktopSession, TheIconComesFromTheIconThemeWhenInstalledThereElseFromThePr
 
     QIcon::setThemeSearchPaths({icons.path()});
     EXPECT_EQ(ProgramIcon().pixmap(16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+    // At start-up the windows carry the program's own icon, then the theme's.
+    SetUpDesktopSession(*qApp);
+    EXPECT_NE(QApplication::windowIcon().pixmap(16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+    QTest::qWait(ThemeIconDelayMs + 100);
+    EXPECT_EQ(QApplication::windowIcon().pixmap(16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+    QApplication::setWindowIcon(OwnIcon());
 
     QTemporaryDir empty;
     QIcon::setThemeSearchPaths({empty.path()});
