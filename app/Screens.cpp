@@ -1,15 +1,14 @@
 #include "app/Screens.h"
 
-#include <stdexcept>
-#include <string>
+#include <array>
 
 #include "screens/Form1.h"
-#include "screens/Form14.h"
-#include "screens/Form16.h"
 #include "screens/Form10.h"
 #include "screens/Form11.h"
 #include "screens/Form12.h"
 #include "screens/Form13.h"
+#include "screens/Form14.h"
+#include "screens/Form16.h"
 #include "screens/Form2.h"
 #include "screens/Form3.h"
 #include "screens/Form4.h"
@@ -21,33 +20,31 @@
 
 namespace {
 
-template <class TFormClass>
-std::unique_ptr<TScreen> Make(ScreenSet& screens) {
-    return std::make_unique<TFormClass>(screens);
-}
-
 using TMaker = std::unique_ptr<TScreen> (*)(ScreenSet&);
 
-struct TScreenMaker {
-    std::string_view Name;
-    TMaker Maker;
+// The screen classes in build order, each knowing its own screen.
+template <class... TFormClasses>
+struct TScreenClasses {
+    static constexpr bool InBuildOrder() {
+        const std::array<TScreenId, sizeof...(TFormClasses)> ids = {TFormClasses::Id...};
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (ids[i] != static_cast<TScreenId>(i)) {
+                return false;
+            }
+        }
+        return ids.size() == ScreenCount;
+    }
+
+    static constexpr std::array<TMaker, sizeof...(TFormClasses)> Makers = {
+        [](ScreenSet& screens) -> std::unique_ptr<TScreen> { return std::make_unique<TFormClasses>(screens); }...};
 };
 
-constexpr TScreenMaker Makers[] = {
-    {"Form1", Make<TForm1>},   {"Form2", Make<TForm2>},   {"Form3", Make<TForm3>},
-    {"Form4", Make<TForm4>},   {"Form5", Make<TForm5>},   {"Form6", Make<TForm6>},
-    {"Form7", Make<TForm7>},   {"Form8", Make<TForm8>},   {"Form9", Make<TForm9>},
-    {"Form10", Make<TForm10>}, {"Form11", Make<TForm11>}, {"Form12", Make<TForm12>},
-    {"Form13", Make<TForm13>}, {"Form14", Make<TForm14>}, {"Form16", Make<TForm16>},
-};
+using TProgramScreens = TScreenClasses<TForm1, TForm2, TForm3, TForm4, TForm5, TForm6, TForm7, TForm8, TForm9,
+                                       TForm10, TForm11, TForm12, TForm13, TForm14, TForm16>;
+static_assert(TProgramScreens::InBuildOrder());
 
 }  // namespace
 
-std::unique_ptr<TScreen> BuildScreen(std::string_view name, ScreenSet& screens) {
-    for (const TScreenMaker& maker : Makers) {
-        if (maker.Name == name) {
-            return maker.Maker(screens);
-        }
-    }
-    throw std::out_of_range("no screen class for " + std::string(name));
+std::unique_ptr<TScreen> BuildScreen(TScreenId id, ScreenSet& screens) {
+    return TProgramScreens::Makers.at(ScreenIndex(id))(screens);
 }

@@ -1,11 +1,16 @@
 // The program: sets up the toolkit, builds the fifteen screens hidden, shows the
-// start screen and runs until it is closed. Reads no arguments; exits with 0.
+// start screen and runs until it is closed; exits with 0. Takes no arguments of
+// its own besides --help and --version.
 
+#include "core/CommandLine.h"
 #include "core/ScreenSet.h"
 #include "app/Screens.h"
 #include "toolkit/Application.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = ReadCommandLine(argc, argv)) {
+        return *status;
+    }
     TApplication application(argc, argv);
     const ScreenSet screens(BuildScreen);
     return application.Run();

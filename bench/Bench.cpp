@@ -94,9 +94,9 @@ int RunPhases() {
     mark("application");
     SetUpToolkit(app);
     mark("toolkit");
-    const ScreenSet screens([&](std::string_view name, ScreenSet& set) {
-        std::unique_ptr<TScreen> screen = BuildScreen(name, set);
-        mark(std::string(name).c_str());
+    const ScreenSet screens([&](TScreenId id, ScreenSet& set) {
+        std::unique_ptr<TScreen> screen = BuildScreen(id, set);
+        mark(std::string(ScreenName(id)).c_str());
         return screen;
     });
     TForm* main = TForm::MainForm();

@@ -14,9 +14,13 @@ enum class TFigureKind { fkPlane, fkSolid };
 
 enum class TMarkRole { mkExponent, mkSubscript, mkLetter };
 
+// A mark of a formula stands right after the Occurrence-th letter After of the
+// formula; a legend's letter fills the Occurrence-th run of blanks (After ' ').
 struct TFigureMark {
     std::string_view Text;
     TMarkRole Role;
+    char16_t After = 0;
+    int Occurrence = 0;
 };
 
 struct TFigureEntry {

@@ -3,23 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-
-std::size_t Position(std::string_view name) {
-    for (std::size_t i = 0; i < ScreenSet::Names.size(); ++i) {
-        if (ScreenSet::Names[i] == name) {
-            return i;
-        }
-    }
-    throw std::out_of_range("no screen named " + std::string(name));
-}
-
-}  // namespace
-
 ScreenSet::ScreenSet(const TBuilder& build) {
     screens_.reserve(Names.size());
-    for (std::string_view name : Names) {
-        screens_.push_back(build(name, *this));
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        screens_.push_back(build(static_cast<TScreenId>(i), *this));
     }
 }
 
@@ -29,10 +16,14 @@ ScreenSet::~ScreenSet() {
     }
 }
 
-TScreen& ScreenSet::Screen(std::string_view name) const {
-    const std::size_t at = Position(name);
+TScreen& ScreenSet::Screen(TScreenId id) const {
+    const std::size_t at = ScreenIndex(id);
     if (at >= screens_.size() || !screens_[at]) {
-        throw std::logic_error("screen " + std::string(name) + " is not built yet");
+        throw std::logic_error("screen " + std::string(ScreenName(id)) + " is not built yet");
     }
     return *screens_[at];
+}
+
+TScreen& ScreenSet::Screen(std::string_view name) const {
+    return Screen(ScreenIdNamed(name));
 }

@@ -1,146 +1,157 @@
 #include "screens/FigurePage.h"
 
-#include "toolkit/CoreText.h"
-
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
-#include <array>
+#include <QPushButton>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
-#include "core/ScreenSet.h"
-#include "core/SwitchScreen.h"
-#include "core/PageNames.h"
+#include "core/HelpRequest.h"
 #include "toolkit/Colours.h"
-#include "toolkit/Fonts.h"
+#include "toolkit/Controls.h"
+#include "toolkit/CoreText.h"
 #include "toolkit/FormulaMarks.h"
 #include "toolkit/FormulaReading.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Platform.h"
 
-namespace FigurePage {
+using namespace FigurePage;
 
 namespace {
 
 // The captions as terminated strings, kept for the windows' lifetime.
 const char* CaptionOf(TFigureIndex figure) {
     static const auto captions = [] {
-        std::array<std::string, 11> result;
-        for (TFigureIndex index = 1; index <= FigureCatalogue::FigureCount(); ++index) {
-            result[static_cast<std::size_t>(index - 1)] =
-                std::string(FigureCatalogue::Entry(index).PageCaption);
+        std::array<std::string, FigureCount> result;
+        for (TFigureIndex index = 1; index <= FigureCount; ++index) {
+            result[static_cast<std::size_t>(index - 1)] = std::string(FigureCatalogue::Entry(index).PageCaption);
         }
         return result;
     }();
-    return captions[static_cast<std::size_t>(figure - 1)].c_str();
+    return captions.at(static_cast<std::size_t>(figure - 1)).c_str();
 }
 
-void SwitchTo(TForm& page, std::string_view target) {
-    SwitchScreen(page, page.Screens().Screen(target), TSwitchOrder::soHideFirst);
-}
-
-}  // namespace
-
-TFormLayout Window(TFigureIndex figure, int left, int top, int width, int height) {
-    return {.Caption = CaptionOf(figure),
-            .Left = left,
-            .Top = top,
-            .Width = width,
-            .Height = height,
+TFormLayout PageWindow(const TPageLayout& layout) {
+    return {.Caption = CaptionOf(layout.Figure),
+            .Left = layout.Window.x(),
+            .Top = layout.Window.y(),
+            .Width = layout.Window.width(),
+            .Height = layout.Window.height(),
             .Colour = clSilver,
             .HasMenu = true};
 }
 
-QFont TitleFont() {
-    return MakeFont(MsSansSerif, 32, true);
-}
-QFont BodyFont() {
-    return MakeFont(MsSansSerif, 11);
+QFont FontOf(const TPageFont& font) {
+    return font.Face == nullptr ? ::WindowFont() : MakeFont(font.Face, font.Pixels, font.Bold, font.Italic);
 }
 
-TLabelStyle Opaque() {
-    return {.Transparent = false};
-}
-TLabelStyle Transparent() {
-    return {};
-}
-TLabelStyle Wrapped() {
-    return {.WordWrap = true};
-}
-
-TLabelStyle FixedSize(TLabelStyle style) {
-    style.AutoSize = false;
-    return style;
-}
-
-TLabelStyle InWindowText(TLabelStyle style) {
-    style.TextColour = QApplication::palette().color(QPalette::WindowText);
-    return style;
-}
-
-TPictureBox* AddPicture(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
-                        int number, const char* hint) {
-    auto* picture = new TPictureBox(parent, name, box, false);
-    picture->SetPicture(FigureCatalogue::PictureById(figure.Pictures[static_cast<std::size_t>(number - 1)]));
-    picture->setAccessibleName(CoreText(figure.ListName));
-    SetHint(picture, QString::fromUtf8(hint));
-    return picture;
-}
-
-QLabel* AddFormula(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
-                   const QFont& font, const char* hint, TLabelStyle style) {
-    QLabel* formula = AddLabel(parent, name, box, CoreText(figure.Formula), font, style);
-    ReadFormula(formula);
-    KeepNamedBaseline(formula);
-    if (style.AutoSize) {
-        formula->adjustSize();
+TLabelStyle StyleOf(const TPageControl& control) {
+    TLabelStyle style{.Transparent = control.Kind != TControlKind::ckOpaque,
+                      .WordWrap = control.Kind == TControlKind::ckWrapped,
+                      .AutoSize = control.Sizing == TSizing::szFitted};
+    if (control.Font.WindowText) {
+        style.TextColour = QApplication::palette().color(QPalette::WindowText);
     }
-    SetHint(formula, QString::fromUtf8(hint));
-    return formula;
+    return style;
 }
 
-QLabel* WithEmptyHint(QLabel* label) {
-    SetHint(label, QString());
+std::string_view FieldText(const TFigureEntry& figure, TShows shows) {
+    switch (shows) {
+        case TShows::shHeading:
+            return figure.Heading;
+        case TShows::shDefinition1:
+            return figure.Definitions.at(0);
+        case TShows::shDefinition2:
+            return figure.Definitions.at(1);
+        case TShows::shDefinition3:
+            return figure.Definitions.at(2);
+        case TShows::shIntro:
+            return figure.FormulaIntro;
+        case TShows::shFormula:
+            return figure.Formula;
+        case TShows::shLegend1:
+            return figure.Legends.at(0);
+        case TShows::shLegend2:
+            return figure.Legends.at(1);
+        case TShows::shFormulaMark1:
+            return figure.FormulaMarks.at(0).Text;
+        case TShows::shFormulaMark2:
+            return figure.FormulaMarks.at(1).Text;
+        case TShows::shLegendMark1:
+            return figure.LegendMarks.at(0).Text;
+        case TShows::shLegendMark2:
+            return figure.LegendMarks.at(1).Text;
+        case TShows::shPicture1:
+        case TShows::shPicture2:
+        case TShows::shBack:
+        case TShows::shStart:
+        case TShows::shPrevious:
+        case TShows::shNext:
+            break;
+    }
+    throw std::logic_error("that control shows no text of the figure");
+}
+
+struct TButtonTemplate {
+    const char* Caption;
+    TCommand Command;
+};
+
+TButtonTemplate ButtonTemplate(TShows shows, TFigureIndex figure) {
+    switch (shows) {
+        case TShows::shBack:
+            return {"Назад в меню выбора фигур", TCommand::cmBack};
+        case TShows::shStart:
+            return {"В начальное меню", TCommand::cmToStart};
+        case TShows::shPrevious:
+            return {"Предыдущая фигура", TCommand::cmPrevious};
+        case TShows::shNext:
+            // The first page writes it in lower case.
+            return {figure == 1 ? "следующая фигура" : "Следующая фигура", TCommand::cmNext};
+        default:
+            throw std::logic_error("that control gives no command");
+    }
+}
+
+// A mark stands beside a label made before it.
+QLabel* Made(QLabel* label) {
+    if (label == nullptr) {
+        throw std::logic_error("a mark comes before the label it belongs to");
+    }
     return label;
 }
 
-void MakeCommands(TForm& page, const TCommandsLayout& layout, TPageCommands& commands) {
-    QMenuBar* menu = page.MainMenu();
-    commands.N1 = AddSubmenu(menu, "N1", QStringLiteral("Переход"));
-    commands.N2 = AddMenuItem(commands.N1, "N2", QStringLiteral("В меню выбора фигур"));
-    commands.N3 = AddMenuItem(commands.N1, "N3", QStringLiteral("В начальное меню"));
-    commands.N4 = AddHelpItem(menu, "N4");
+// The number a layout name ends in: 4 for "Label4".
+std::size_t NumberOf(const char* name) {
+    std::string_view text = name;
+    const auto digits = text.find_first_of("0123456789");
+    return static_cast<std::size_t>(std::atoi(name + digits));
+}
 
-    QWidget* client = page.Client();
-    const QFont font = WindowFont();
-    commands.Button1 =
-        AddButton(client, "Button1", layout.Button1, QStringLiteral("Назад в меню выбора фигур"), font,
-                  QStringLiteral("Нажмите для перехода в меню выбора фигур"));
-    commands.Button2 = AddButton(client, "Button2", layout.Button2, QStringLiteral("В начальное меню"), font,
-                                 QStringLiteral("Нажмите для перехода в начальное меню"));
-    const auto addNext = [&] {
-        if (layout.Button3) {
-            commands.Button3 =
-                AddButton(client, "Button3", *layout.Button3, QString::fromUtf8(layout.NextCaption), font);
-        }
-    };
-    const auto addPrevious = [&] {
-        if (layout.Button4) {
-            commands.Button4 =
-                AddButton(client, "Button4", *layout.Button4, QStringLiteral("Предыдущая фигура"), font);
-        }
-    };
-    if (layout.Order == TButtonOrder::boNextFirst) {
-        addNext();
-        addPrevious();
-    } else {
-        addPrevious();
-        addNext();
+}  // namespace
+
+TFigurePage::TFigurePage(ScreenSet& screens, const TPageLayout& layout)
+    : TForm(screens, PageWindow(layout)), figure_(layout.Figure) {
+    QMenuBar* menu = MainMenu();
+    N1 = AddSubmenu(menu, "N1", QStringLiteral("Переход"));
+    N2 = AddMenuItem(N1, "N2", QStringLiteral("В меню выбора фигур"));
+    N3 = AddMenuItem(N1, "N3", QStringLiteral("В начальное меню"));
+    N4 = AddHelpItem(menu, "N4");
+    connect(N2, &QAction::triggered, this, [this] { Give(TCommand::cmBack); });
+    connect(N3, &QAction::triggered, this, [this] { Give(TCommand::cmToStart); });
+    connect(N4, &QAction::triggered, this, [] { OpenHelp(Shell()); });
+
+    for (const TPageControl& control : layout.Controls) {
+        Add(control);
     }
 
     // The focus goes round the buttons in the order they were made.
     QWidget* previous = nullptr;
-    for (QObject* child : client->children()) {
+    for (QObject* child : Client()->children()) {
         auto* button = qobject_cast<QPushButton*>(child);
         if (button == nullptr) {
             continue;
@@ -152,20 +163,79 @@ void MakeCommands(TForm& page, const TCommandsLayout& layout, TPageCommands& com
     }
 }
 
-void BackToSelection(TForm& page) {
-    SwitchTo(page, "Form2");
-}
-void ToStart(TForm& page) {
-    SwitchTo(page, "Form1");
-}
-void ToPrevious(TForm& page, TFigureIndex figure) {
-    SwitchTo(page, FigurePageName(*FigureCatalogue::Previous(figure)));
-}
-void ToNext(TForm& page, TFigureIndex figure) {
-    SwitchTo(page, FigurePageName(*FigureCatalogue::Next(figure)));
-}
-void Help() {
-    OpenHelp(Shell());
+void TFigurePage::Add(const TPageControl& control) {
+    const TFigureEntry& figure = FigureCatalogue::Entry(figure_);
+    QWidget* client = Client();
+    const QString hint = QString::fromUtf8(control.Hint != nullptr ? control.Hint : "");
+    switch (control.Kind) {
+        case TControlKind::ckPicture: {
+            const std::size_t number = control.Shows == TShows::shPicture1 ? 1 : 2;
+            auto* picture = new TPictureBox(client, control.Name, control.Box, false);
+            picture->SetPicture(FigureCatalogue::PictureById(figure.Pictures.at(number - 1)));
+            picture->setAccessibleName(CoreText(figure.ListName));
+            SetHint(picture, hint);
+            images_.at(NumberOf(control.Name)) = picture;
+            return;
+        }
+        case TControlKind::ckButton: {
+            const TButtonTemplate button = ButtonTemplate(control.Shows, figure_);
+            QPushButton* made = AddButton(client, control.Name, control.Box, QString::fromUtf8(button.Caption),
+                                          FontOf(control.Font), hint);
+            connect(made, &QPushButton::clicked, this, [this, command = button.Command] { Give(command); });
+            QPushButton** member[] = {&Button1, &Button2, &Button3, &Button4};
+            *member[NumberOf(control.Name) - 1] = made;
+            return;
+        }
+        case TControlKind::ckOpaque:
+        case TControlKind::ckTransparent:
+        case TControlKind::ckWrapped:
+            break;
+    }
+
+    const TLabelStyle style = StyleOf(control);
+    QLabel* label = AddLabel(client, control.Name, control.Box, CoreText(FieldText(figure, control.Shows)),
+                             FontOf(control.Font), style);
+    labels_.at(NumberOf(control.Name)) = label;
+    switch (control.Shows) {
+        case TShows::shFormula:
+            formula_ = label;
+            ReadFormula(label);
+            KeepNamedBaseline(label);
+            if (style.AutoSize) {
+                label->adjustSize();
+            }
+            break;
+        case TShows::shLegend1:
+            legend_ = label;
+            break;
+        case TShows::shFormulaMark1:
+        case TShows::shFormulaMark2: {
+            const TFigureMark& mark = figure.FormulaMarks.at(control.Shows == TShows::shFormulaMark1 ? 0 : 1);
+            PlaceFormulaMark(label, Made(formula_), QChar(mark.After), mark.Occurrence, mark.Role);
+            break;
+        }
+        case TShows::shLegendMark1:
+        case TShows::shLegendMark2: {
+            const TFigureMark& mark = figure.LegendMarks.at(control.Shows == TShows::shLegendMark1 ? 0 : 1);
+            PlaceGapLetter(label, Made(legend_), mark.Occurrence);
+            break;
+        }
+        default:
+            break;
+    }
+    if (control.Hint != nullptr) {
+        SetHint(label, hint);
+    }
 }
 
-}  // namespace FigurePage
+QLabel* TFigurePage::Label(int number) const {
+    return labels_.at(static_cast<std::size_t>(number));
+}
+
+TPictureBox* TFigurePage::Image(int number) const {
+    return images_.at(static_cast<std::size_t>(number));
+}
+
+void TFigurePage::Give(TCommand command) {
+    SwitchScreen(Screens(), PageOfFigure(figure_), command);
+}

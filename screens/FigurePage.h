@@ -1,107 +1,144 @@
 #pragma once
-// What the eleven figure pages share: their window, the fonts and kinds of label
-// their layouts name, the picture box, the main menu, the command buttons and the
-// bodies of the commands. Each page keeps its own layout and its own handlers,
-// which call the commands here; what differs from page to page stays in the page.
+// A figure page, built from its layout table: the window of its figure, then each
+// control of the table in order (which is also drawing order), the menu every page
+// has, and the commands of its buttons and menu items. TForm3..TForm13 are each a
+// table and nothing more; the texts and pictures come from the figure catalogue.
 
-#include <QAction>
-#include <QMenu>
-#include <QPushButton>
+#include <QChar>
 #include <QRect>
-#include <optional>
-#include <string_view>
+#include <array>
+#include <span>
 
 #include "core/FigureCatalogue.h"
-#include "toolkit/Controls.h"
+#include "core/ScreenId.h"
+#include "core/SwitchingTable.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 
+class QAction;
 class QLabel;
+class QMenu;
+class QPushButton;
 class TPictureBox;
 
 namespace FigurePage {
 
-inline constexpr const char* PictureHint = "Изображение фигуры";
-inline constexpr const char* FormulaHint = "Формула вычисления площади данной фигуры";
-
-// The page window of that figure, silver, with a main menu and the figure's page caption.
-TFormLayout Window(TFigureIndex figure, int left, int top, int width, int height);
-
-// "MS Sans Serif", 32 px, bold: the headings.
-QFont TitleFont();
-// "MS Sans Serif", 11 px: the body texts, drawn in black.
-QFont BodyFont();
-
-// The kinds of label in the layouts; the text is black unless InWindowText.
-TLabelStyle Opaque();
-TLabelStyle Transparent();
-TLabelStyle Wrapped();  // transparent, word wrap
-TLabelStyle FixedSize(TLabelStyle style);
-TLabelStyle InWindowText(TLabelStyle style);  // the window font's labels and the marks
-
-// An opaque box showing the figure's `number`-th picture (counting from 1); readers
-// announce it by the figure's list name.
-TPictureBox* AddPicture(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
-                        int number, const char* hint = PictureHint);
-
-// The transparent formula label with its hint.
-QLabel* AddFormula(QWidget* parent, const char* name, const QRect& box, const TFigureEntry& figure,
-                   const QFont& font, const char* hint = FormulaHint, TLabelStyle style = Transparent());
-
-// A label with an empty hint: its hint is on and shows nothing.
-QLabel* WithEmptyHint(QLabel* label);
-
-enum class TButtonOrder { boPreviousFirst, boNextFirst };
-
-// Where a page's layout puts its buttons; the first page has no previous-figure
-// button, the last no next-figure button. Buttons are made, and take the focus, in
-// the order back, start, then previous and next in the order given.
-struct TCommandsLayout {
-    QRect Button1{};                 // back to the figure selection screen
-    QRect Button2{};                 // to the start screen
-    std::optional<QRect> Button3{};  // to the next figure's page
-    std::optional<QRect> Button4{};  // to the previous figure's page
-    TButtonOrder Order = TButtonOrder::boPreviousFirst;
-    const char* NextCaption = "Следующая фигура";
+// What a control shows: a field of the figure's entry (a number picks the element
+// of a list), or a button's command.
+enum class TShows {
+    shPicture1,
+    shPicture2,
+    shHeading,
+    shDefinition1,
+    shDefinition2,
+    shDefinition3,
+    shIntro,
+    shFormula,
+    shLegend1,
+    shLegend2,
+    shFormulaMark1,
+    shFormulaMark2,
+    shLegendMark1,
+    shLegendMark2,
+    shBack,      // back to the figure selection screen
+    shStart,     // to the start screen
+    shPrevious,  // to the previous figure's page
+    shNext,      // to the next figure's page
 };
 
-// The menu items and buttons every page has; Button3 and Button4 stay null where
-// the page lacks them.
-struct TPageCommands {
+// What kind of control a row makes. An opaque label paints the window's silver over
+// its box, a transparent one only its letters; a wrapped one is transparent, keeps
+// its width and grows in height.
+enum class TControlKind { ckPicture, ckOpaque, ckTransparent, ckWrapped, ckButton };
+
+// A label sizes itself to its text unless its layout keeps the box.
+enum class TSizing { szFitted, szFixed };
+
+struct TPageFont {
+    const char* Face = nullptr;  // null: the window font
+    int Pixels = 0;
+    bool Bold = false;
+    bool Italic = false;
+    bool WindowText = false;  // drawn in the window-text colour, else black
+};
+
+inline constexpr TPageFont NoFont{};  // a picture box draws no text
+inline constexpr TPageFont Window{.WindowText = true};
+inline constexpr TPageFont Body{MsSansSerif, 11};
+inline constexpr TPageFont Title{MsSansSerif, 32, true};
+// The formula and mark fonts of the page tables; "Ink" draws in the window-text colour.
+inline constexpr TPageFont ArialBlack64{ArialBlack, 64};
+inline constexpr TPageFont ArialBlack64BoldItalic{ArialBlack, 64, true, true};
+inline constexpr TPageFont ArialBlack48Bold{ArialBlack, 48, true};
+inline constexpr TPageFont ArialBlack27{ArialBlack, 27};
+inline constexpr TPageFont TimesNewRoman80Bold{TimesNewRoman, 80, true};
+inline constexpr TPageFont SansSerif13{MsSansSerif, 13};
+inline constexpr TPageFont SansSerif13BoldInk{MsSansSerif, 13, true, false, true};
+inline constexpr TPageFont SansSerif13BoldItalicInk{MsSansSerif, 13, true, true, true};
+inline constexpr TPageFont SansSerif16BoldInk{MsSansSerif, 16, true, false, true};
+inline constexpr TPageFont SansSerif16BoldItalicInk{MsSansSerif, 16, true, true, true};
+
+inline constexpr const char* NoHint = nullptr;
+inline constexpr const char* EmptyHint = "";  // the hint is on and shows nothing
+inline constexpr const char* PictureHint = "Изображение фигуры";
+inline constexpr const char* FormulaHint = "Формула вычисления площади данной фигуры";
+inline constexpr const char* BackHint = "Нажмите для перехода в меню выбора фигур";
+inline constexpr const char* StartHint = "Нажмите для перехода в начальное меню";
+// The rectangle page names its figure in its hints.
+inline constexpr const char* RectanglePictureHint = "Изображение прямоугольника";
+inline constexpr const char* RectangleFormulaHint = "Формула вычисления площади прямоугольника";
+
+// One row of a page's table, as the layouts give it. A mark stands where its
+// catalogue entry says (TFigureMark); a button's caption and command are the
+// template's for what it shows.
+struct TPageControl {
+    const char* Name;
+    TControlKind Kind;
+    QRect Box;  // Left, Top, Width, Height
+    TShows Shows;
+    TPageFont Font;
+    TSizing Sizing;
+    const char* Hint;
+};
+
+// The tables name the kinds, fields and sizings plainly.
+using enum TControlKind;
+using enum TShows;
+using enum TSizing;
+
+struct TPageLayout {
+    TFigureIndex Figure;
+    QRect Window;  // Left, Top, outer Width and Height
+    std::span<const TPageControl> Controls;
+};
+
+}  // namespace FigurePage
+
+class TFigurePage : public TForm {
+    Q_OBJECT
+public:
+    TFigurePage(ScreenSet& screens, const FigurePage::TPageLayout& layout);
+
+    // The page's controls by their layout numbers; null where the page has none.
+    QLabel* Label(int number) const;
+    TPictureBox* Image(int number) const;
+
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;  // not on the last page
+    QPushButton* Button4 = nullptr;  // not on the first page
     QMenu* N1 = nullptr;
     QAction* N2 = nullptr;
     QAction* N3 = nullptr;
     QAction* N4 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
+
+private:
+    void Add(const FigurePage::TPageControl& control);
+    void Give(TCommand command);
+
+    TFigureIndex figure_;
+    std::array<QLabel*, 9> labels_{};
+    std::array<TPictureBox*, 3> images_{};
+    QLabel* formula_ = nullptr;  // what the marks stand beside
+    QLabel* legend_ = nullptr;
 };
-
-// Makes the main menu and the buttons of the page.
-void MakeCommands(TForm& page, const TCommandsLayout& layout, TPageCommands& commands);
-
-// Makes the page's menu and buttons and ties each to the page's own handler.
-template <class TPage>
-void AddCommands(TPage& page, const TCommandsLayout& layout) {
-    MakeCommands(page, layout, page);
-    QObject::connect(page.Button1, &QPushButton::clicked, &page, &TPage::Button1Click);
-    QObject::connect(page.Button2, &QPushButton::clicked, &page, &TPage::Button2Click);
-    if constexpr (requires { &TPage::Button3Click; }) {
-        QObject::connect(page.Button3, &QPushButton::clicked, &page, &TPage::Button3Click);
-    }
-    if constexpr (requires { &TPage::Button4Click; }) {
-        QObject::connect(page.Button4, &QPushButton::clicked, &page, &TPage::Button4Click);
-    }
-    QObject::connect(page.N2, &QAction::triggered, &page, &TPage::N2Click);
-    QObject::connect(page.N3, &QAction::triggered, &page, &TPage::N3Click);
-    QObject::connect(page.N4, &QAction::triggered, &page, &TPage::N4Click);
-}
-
-// The commands; each is one switch (the page first hidden) or the help request.
-void BackToSelection(TForm& page);
-void ToStart(TForm& page);
-void ToPrevious(TForm& page, TFigureIndex figure);
-void ToNext(TForm& page, TFigureIndex figure);
-void Help();
-
-}  // namespace FigurePage

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "core/HelpRequest.h"
-#include "core/SwitchScreen.h"
+#include "core/SwitchingTable.h"
 #include "toolkit/CaptionFit.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
@@ -86,9 +86,9 @@ TForm1::TForm1(ScreenSet& screens) : TForm(screens, WindowLayout) {
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
 }
 
-void TForm1::Button1Click() { SwitchScreen(*this, ScreenNamed("Form2"), TSwitchOrder::soHideFirst); }
+void TForm1::Button1Click() { SwitchScreen(Screens(), Id, TCommand::cmTheory); }
 
-void TForm1::Button2Click() { SwitchScreen(*this, ScreenNamed("Form14"), TSwitchOrder::soHideFirst); }
+void TForm1::Button2Click() { SwitchScreen(Screens(), Id, TCommand::cmTesting); }
 
 void TForm1::Button3Click() {
     if (Dialogs().Confirm(QStringLiteral("Вы действительно хотите выйти?"))) {

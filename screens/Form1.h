@@ -3,6 +3,7 @@
 // the right, an exit button across the seam and a menu that repeats them and
 // offers help. It keeps no data; switching and closing are the window layer's.
 
+#include "core/ScreenId.h"
 #include "toolkit/Form.h"
 
 class QAction;
@@ -14,6 +15,8 @@ class QPushButton;
 class TForm1 : public TForm {
     Q_OBJECT
 public:
+    static constexpr TScreenId Id = TScreenId::siForm1;
+
     explicit TForm1(ScreenSet& screens);
 
     QFrame* Panel1;

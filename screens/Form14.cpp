@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "core/HelpRequest.h"
-#include "core/SwitchScreen.h"
+#include "core/SwitchingTable.h"
 #include "toolkit/CaptionFit.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
@@ -72,15 +72,15 @@ TForm14::TForm14(ScreenSet& screens) : TForm(screens, WindowLayout) {
 }
 
 void TForm14::Button1Click() {
-    SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst);
+    SwitchScreen(Screens(), Id, TCommand::cmBack);
 }
 
 void TForm14::Button2Click() {
-    SwitchScreen(*this, ScreenNamed("Form16"), TSwitchOrder::soHideFirst);
+    SwitchScreen(Screens(), Id, TCommand::cmStartTest);
 }
 
 void TForm14::Button3Click() {
-    SwitchScreen(*this, ScreenNamed("Form2"), TSwitchOrder::soHideFirst);
+    SwitchScreen(Screens(), Id, TCommand::cmTheory);
 }
 
 // Each menu item gives the same command as the button of the same meaning.

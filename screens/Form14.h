@@ -3,6 +3,7 @@
 // the test screen, back to the start screen or over to the theory. Navigation
 // only; the test screen keeps the test as it was left.
 
+#include "core/ScreenId.h"
 #include "toolkit/Form.h"
 
 class QAction;
@@ -12,6 +13,8 @@ class QPushButton;
 class TForm14 : public TForm {
     Q_OBJECT
 public:
+    static constexpr TScreenId Id = TScreenId::siForm14;
+
     explicit TForm14(ScreenSet& screens);
 
     void Button1Click();  // back to the start screen

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/SwitchScreen.h"
+#include "core/SwitchingTable.h"
 #include "core/FigureDraw.h"
 #include "core/QuestionBank.h"
 #include "core/FigureCatalogue.h"
@@ -30,14 +30,14 @@ const TFormLayout WindowLayout{
 };
 
 // Where box N lies; they overlap on the left half of the window.
-constexpr std::array<QRect, 11> PictureBoxPlaces = {
+constexpr std::array<QRect, FigureCount> PictureBoxPlaces = {
     QRect(16, 72, 313, 185), QRect(48, 64, 217, 193), QRect(64, 80, 177, 137), QRect(48, 72, 217, 185),
     QRect(48, 56, 233, 233), QRect(64, 72, 185, 185), QRect(64, 72, 185, 185), QRect(64, 64, 169, 185),
     QRect(64, 72, 169, 185), QRect(64, 80, 177, 169), QRect(72, 88, 169, 169),
 };
 
-constexpr const char* PictureBoxNames[] = {"Image1", "Image2", "Image3", "Image4",  "Image5", "Image6",
-                                           "Image7", "Image8", "Image9", "Image10", "Image11"};
+constexpr std::array<const char*, FigureCount> PictureBoxNames = {
+    "Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11"};
 
 // A new text for a label that sizes itself: a wrapping one keeps its width and
 // takes the height of its lines, any other takes the size of its text.
@@ -48,6 +48,13 @@ void SetLabelText(QLabel* label, const QString& text) {
         label->setFixedHeight(label->heightForWidth(label->width()));
     } else {
         label->adjustSize();
+    }
+}
+
+// Shows or hides a control, leaving it alone when it is already so.
+void SetShown(QWidget* control, bool shown) {
+    if (control->isHidden() == shown) {
+        control->setVisible(shown);
     }
 }
 
@@ -66,27 +73,16 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
     Label3 = AddLabel(client, "Label3", QRect(376, 0, 343, 96), QString(), options,
                       {.WordWrap = true, .AutoSize = false});
 
-    std::array<TPictureBox*, 11> boxes{};
-    for (TFigureIndex figure = 1; figure <= 11; ++figure) {
-        auto* box = new TPictureBox(client, PictureBoxNames[figure - 1], PictureBoxPlaces[figure - 1], true);
+    for (std::size_t i = 0; i < Images.size(); ++i) {
+        const TFigureIndex figure = static_cast<TFigureIndex>(i) + 1;
+        auto* box = new TPictureBox(client, PictureBoxNames[i], PictureBoxPlaces[i], true);
         box->SetPicture(FigureCatalogue::TestPicture(figure));
         SetHint(box, QStringLiteral("Изображение фигуры для которой вам нужно выбрать формулу"));
         // A screen reader names the figure whose box is showing.
         box->setAccessibleName(CoreText(FigureCatalogue::Entry(figure).ListName));
         box->hide();
-        boxes[figure - 1] = box;
+        Images[i] = box;
     }
-    Image1 = boxes[0];
-    Image2 = boxes[1];
-    Image3 = boxes[2];
-    Image4 = boxes[3];
-    Image5 = boxes[4];
-    Image6 = boxes[5];
-    Image7 = boxes[6];
-    Image8 = boxes[7];
-    Image9 = boxes[8];
-    Image10 = boxes[9];
-    Image11 = boxes[10];
 
     Label4 = AddLabel(client, "Label4", QRect(40, 128, 16, 68), QString(),
                       MakeFont(ArialBlack, 48, true, true), {.Transparent = false});
@@ -128,10 +124,6 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
     FormCreate();
 }
 
-std::array<TPictureBox*, 11> TForm16::PictureBoxes() const {
-    return {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11};
-}
-
 std::array<QRadioButton*, 4> TForm16::RadioButtons() const {
     return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
 }
@@ -146,8 +138,8 @@ int TForm16::SelectedOption() const {
     return 0;
 }
 
-std::array<QWidget*, 5> TForm16::QuestionControls() const {
-    return {Label1, Label2, Label3, Button2, Button3};
+std::array<QWidget*, 9> TForm16::QuestionControls() const {
+    return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, Label1, Label2, Label3, Button2, Button3};
 }
 
 void TForm16::SetOptionsEnabled(bool enabled) {
@@ -156,109 +148,86 @@ void TForm16::SetOptionsEnabled(bool enabled) {
     }
 }
 
-void TForm16::SetOptionTexts(const TQuestion& question) {
-    const auto radios = RadioButtons();
-    for (std::size_t i = 0; i < radios.size(); ++i) {
-        radios[i]->setText(CoreText(question.Options[i]));
-    }
-}
-
-void TForm16::ShowQuestion() {
-    const TQuestion& question = testRun_.CurrentQuestion();
-    SetLabelText(Label3, CoreText(QuestionBank::PromptText(question.Prompt)));
-    PictureBoxes()[question.Figure - 1]->show();
-    SetOptionTexts(question);
-}
-
 void TForm16::FormCreate() {
     testRun_.Start();
-    ShowQuestion();
-}
-
-// A command that disables or hides the control with the focus hands the focus to
-// the command that comes next, so that a second Enter goes on with the test
-// rather than reaching "Выход из теста".
-bool TForm16::FocusAmong(std::initializer_list<QWidget*> controls) const {
-    return std::any_of(controls.begin(), controls.end(), [](const QWidget* control) { return control->hasFocus(); });
+    ShowRun();
 }
 
 void TForm16::Button2Click() {
-    const bool focusGoes = FocusAmong({Button2, RadioButton1, RadioButton2, RadioButton3, RadioButton4});
-    SetOptionsEnabled(false);  // the selected one stays selected
-    Button3->setEnabled(true);
-    Button2->setEnabled(false);
-    testRun_.AcceptAnswer(SelectedOption());
-    if (focusGoes) {
-        Button3->setFocus();
-    }
+    testRun_.AcceptAnswer(SelectedOption());  // the selected option stays selected
+    ShowRun();
 }
 
 void TForm16::Button3Click() {
-    const bool focusGoes = FocusAmong({Button3});
     ClearRadioButtons({RadioButton1, RadioButton2, RadioButton3, RadioButton4});
-    Button3->setEnabled(false);
-    Button2->setEnabled(true);
-
     testRun_.NextQuestion();
-
-    if (testRun_.Phase() == TTestPhase::tpResults) {
-        for (TPictureBox* box : PictureBoxes()) {
-            box->hide();
-        }
-        for (QRadioButton* radio : RadioButtons()) {
-            radio->hide();
-        }
-        for (QWidget* control : QuestionControls()) {
-            control->hide();
-        }
-        SetLabelText(Label4, QString::fromStdString(testRun_.ResultText()));
-        Label4->show();
-        Button4->show();
-        if (focusGoes) {
-            Button4->setFocus();
-        }
-        return;
-    }
-
-    SetLabelText(Label2, QString::number(testRun_.QuestionNumber()));
-    const TQuestion& question = testRun_.CurrentQuestion();
-    SetLabelText(Label3, CoreText(QuestionBank::PromptText(question.Prompt)));
-    // The new box first, then the others: the same figure twice in a row stays shown.
-    const auto boxes = PictureBoxes();
-    boxes[testRun_.CurrentFigure() - 1]->show();
-    for (TFigureIndex figure = 1; figure <= 11; ++figure) {
-        if (figure != testRun_.CurrentFigure()) {
-            boxes[figure - 1]->hide();
-        }
-    }
-    SetOptionsEnabled(true);
-    SetOptionTexts(question);
-    if (focusGoes) {
-        Button2->setFocus();
-    }
+    ShowRun();
 }
 
 void TForm16::Button4Click() {
-    const bool focusGoes = FocusAmong({Button4});
-    SetLabelText(Label2, QStringLiteral("1"));
     testRun_.Restart();
-    Label4->hide();
-    Button4->hide();
-    SetOptionsEnabled(true);
-    for (QRadioButton* radio : RadioButtons()) {
-        radio->show();
-    }
-    for (QWidget* control : QuestionControls()) {
-        control->show();
-    }
-    ShowQuestion();
-    if (focusGoes) {
-        Button2->setFocus();
-    }
+    ShowRun();
 }
 
 void TForm16::Button1Click() {
     if (Dialogs().Confirm(QStringLiteral("вы хотите закончить тест?"))) {
-        SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soHideFirst);
+        SwitchScreen(Screens(), Id, TCommand::cmLeave);
+    }
+}
+
+void TForm16::ShowRun() {
+    QWidget* const focused = focusWidget();
+    const bool hadFocus = focused != nullptr && focused->hasFocus();
+    const TTestPhase phase = testRun_.Phase();
+
+    if (phase == TTestPhase::tpResults) {
+        for (TPictureBox* box : Images) {
+            SetShown(box, false);
+        }
+        for (QWidget* control : QuestionControls()) {
+            SetShown(control, false);
+        }
+        SetLabelText(Label4, QString::fromStdString(testRun_.ResultText()));
+        SetShown(Label4, true);
+        SetShown(Button4, true);
+    } else {
+        const TQuestion& question = testRun_.CurrentQuestion();
+        SetLabelText(Label2, QString::number(testRun_.QuestionNumber()));
+        SetLabelText(Label3, CoreText(QuestionBank::PromptText(question.Prompt)));
+        // The current box first, then the others: the same figure twice in a row stays shown.
+        const std::size_t current = static_cast<std::size_t>(testRun_.CurrentFigure() - 1);
+        SetShown(Images.at(current), true);
+        for (std::size_t i = 0; i < Images.size(); ++i) {
+            if (i != current) {
+                SetShown(Images[i], false);
+            }
+        }
+        const auto radios = RadioButtons();
+        for (std::size_t i = 0; i < radios.size(); ++i) {
+            radios[i]->setText(CoreText(question.Options[i]));
+        }
+        // What becomes enabled first, so that the focus has somewhere to go.
+        if (phase == TTestPhase::tpQuestion) {
+            Button2->setEnabled(true);
+            SetOptionsEnabled(true);
+            Button3->setEnabled(false);
+        } else {
+            Button3->setEnabled(true);
+            SetOptionsEnabled(false);
+            Button2->setEnabled(false);
+        }
+        for (QWidget* control : QuestionControls()) {
+            SetShown(control, true);
+        }
+        SetShown(Label4, false);
+        SetShown(Button4, false);
+    }
+
+    // So that a second Enter goes on with the test rather than reaching "Выход из теста".
+    if (hadFocus && (focused->isHidden() || !focused->isEnabled())) {
+        QPushButton* next = phase == TTestPhase::tpQuestion   ? Button2
+                            : phase == TTestPhase::tpAnswered ? Button3
+                                                              : Button4;
+        next->setFocus();
     }
 }

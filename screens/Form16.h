@@ -1,11 +1,12 @@
 #pragma once
 // The test screen: shows the current question of the program's one test run,
 // takes the answer, moves on, shows the result line and starts a new run. The
-// run holds all the test's state and logic; the handlers drive it and put what
-// it holds on the controls.
+// run holds all the test's state and logic: each handler does one operation of
+// the run, then ShowRun sets every control from what the run holds.
 
 #include <array>
 
+#include "core/ScreenId.h"
 #include "core/TestRun.h"
 #include "toolkit/Form.h"
 
@@ -17,6 +18,8 @@ class TPictureBox;
 class TForm16 : public TForm {
     Q_OBJECT
 public:
+    static constexpr TScreenId Id = TScreenId::siForm16;
+
     explicit TForm16(ScreenSet& screens);
 
     // Runs once, at the end of the build, before anything is shown.
@@ -33,17 +36,7 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    TPictureBox* Image1 = nullptr;
-    TPictureBox* Image2 = nullptr;
-    TPictureBox* Image3 = nullptr;
-    TPictureBox* Image4 = nullptr;
-    TPictureBox* Image5 = nullptr;
-    TPictureBox* Image6 = nullptr;
-    TPictureBox* Image7 = nullptr;
-    TPictureBox* Image8 = nullptr;
-    TPictureBox* Image9 = nullptr;
-    TPictureBox* Image10 = nullptr;
-    TPictureBox* Image11 = nullptr;
+    std::array<TPictureBox*, FigureCount> Images{};  // Image1..Image11: box N shows figure N
     QLabel* Label4 = nullptr;
     QPushButton* Button2 = nullptr;
     QRadioButton* RadioButton1 = nullptr;
@@ -55,18 +48,17 @@ public:
     QPushButton* Button4 = nullptr;
 
 private:
-    // Puts the current question on the screen: prompt, its picture box, the options.
-    void ShowQuestion();
-    void SetOptionTexts(const TQuestion& question);
+    // Sets every control as the run's phase wants it: the number, prompt, picture
+    // and options of the current question, which commands are on, or the result
+    // line. A control with the focus that this disables or hides hands it to the
+    // command the phase offers next.
+    void ShowRun();
     void SetOptionsEnabled(bool enabled);
-    // The picture boxes in figure order: box N shows figure N.
-    std::array<TPictureBox*, 11> PictureBoxes() const;
     std::array<QRadioButton*, 4> RadioButtons() const;
-    // Label1, Label2, Label3, Button2 and Button3, in the order they are hidden for the results.
-    std::array<QWidget*, 5> QuestionControls() const;
+    // The options, Label1, Label2, Label3, Button2 and Button3: what the results hide, in that order.
+    std::array<QWidget*, 9> QuestionControls() const;
     // The number 1..4 of the selected option, 0 when none is.
     int SelectedOption() const;
-    bool FocusAmong(std::initializer_list<QWidget*> controls) const;
 
     TTestRun testRun_;
 };

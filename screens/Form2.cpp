@@ -9,10 +9,8 @@
 #include <QPushButton>
 
 #include "core/HelpRequest.h"
-#include "core/ScreenSet.h"
-#include "core/SwitchScreen.h"
+#include "core/SwitchingTable.h"
 #include "core/FigureNames.h"
-#include "core/PageNames.h"
 #include "toolkit/Colours.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/Controls.h"
@@ -104,11 +102,11 @@ void TForm2::N2Click() {
 }
 
 void TForm2::Button1Click() {
-    SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soShowFirst);
+    SwitchScreen(Screens(), Id, TCommand::cmBack);
 }
 
 void TForm2::N3Click() {
-    SwitchScreen(*this, ScreenNamed("Form1"), TSwitchOrder::soShowFirst);
+    SwitchScreen(Screens(), Id, TCommand::cmBack);
 }
 
 void TForm2::N4Click() {
@@ -121,8 +119,7 @@ void TForm2::Choose(TChooseForm form) {
     const TFigureChoice choice =
         ChooseFigure(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), form);
     if (choice.Figure) {
-        const std::string_view page = FigurePageName(*choice.Figure);
-        SwitchScreen(*this, Screens().Screen(page), TSwitchOrder::soHideFirst);
+        SwitchScreen(Screens(), Id, TCommand::cmChoose, *choice.Figure);
         return;
     }
     ShowMessage(choice.Message);

@@ -4,6 +4,7 @@
 // messages and completion are the core's (FigureNames.h); this is the window.
 
 #include "core/FigureNames.h"
+#include "core/ScreenId.h"
 #include "toolkit/Form.h"
 
 class QAction;
@@ -16,6 +17,8 @@ class QPushButton;
 class TForm2 : public TForm {
     Q_OBJECT
 public:
+    static constexpr TScreenId Id = TScreenId::siForm2;
+
     explicit TForm2(ScreenSet& screens);
 
     void BitBtn1Click();

@@ -4,27 +4,11 @@
 
 #include "screens/FigurePage.h"
 
-class QLabel;
-class TPictureBox;
-
-class TForm3 : public TForm, public FigurePage::TPageCommands {
+class TForm3 : public TFigurePage {
     Q_OBJECT
 public:
     static constexpr TFigureIndex Figure = 1;
+    static constexpr TScreenId Id = PageOfFigure(Figure);
 
     explicit TForm3(ScreenSet& screens);
-
-    TPictureBox* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void N2Click();
-    void N3Click();
-    void N4Click();
 };

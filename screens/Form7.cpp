@@ -1,47 +1,23 @@
 #include "screens/Form7.h"
 
-#include <QLabel>
-
-#include "toolkit/CoreText.h"
-#include "toolkit/Fonts.h"
-
 using namespace FigurePage;
 
-TForm7::TForm7(ScreenSet& screens) : TForm(screens, Window(Figure, 208, 142, 690, 421)) {
-    const TFigureEntry& figure = FigureCatalogue::Entry(Figure);
-    QWidget* client = Client();
-    Image1 = AddPicture(client, "Image1", {24, 56, 249, 257}, figure, 1);
-    Label2 = AddLabel(client, "Label2", {32, 8, 252, 37}, CoreText(figure.Heading), TitleFont(), Opaque());
-    Label3 =
-        AddLabel(client, "Label3", {296, 48, 249, 39}, CoreText(figure.Definitions[0]), BodyFont(), Wrapped());
-    Label4 = AddLabel(client, "Label4", {296, 96, 249, 26}, CoreText(figure.FormulaIntro), BodyFont(), Wrapped());
-    Label5 = AddFormula(client, "Label5", {288, 128, 392, 38}, figure, MakeFont(ArialBlack, 27));
-    Label6 =
-        AddLabel(client, "Label6", {288, 168, 324, 13}, CoreText(figure.Legends[0]), BodyFont(), Transparent());
-    AddCommands(*this, {.Button1 = {24, 320, 241, 17},
-                        .Button2 = {272, 320, 249, 17},
-                        .Button3 = QRect{272, 344, 249, 17},
-                        .Button4 = QRect{24, 344, 241, 17}});
-}
+namespace {
 
-void TForm7::Button1Click() {
-    BackToSelection(*this);
-}
-void TForm7::Button2Click() {
-    ToStart(*this);
-}
-void TForm7::Button3Click() {
-    ToNext(*this, Figure);
-}
-void TForm7::Button4Click() {
-    ToPrevious(*this, Figure);
-}
-void TForm7::N2Click() {
-    BackToSelection(*this);
-}
-void TForm7::N3Click() {
-    ToStart(*this);
-}
-void TForm7::N4Click() {
-    Help();
-}
+// control, kind, place and size, what it shows, font, sizing, hint
+const TPageControl Controls[] = {
+    {"Image1", ckPicture, {24, 56, 249, 257}, shPicture1, NoFont, szFixed, PictureHint},
+    {"Label2", ckOpaque, {32, 8, 252, 37}, shHeading, Title, szFitted, NoHint},
+    {"Label3", ckWrapped, {296, 48, 249, 39}, shDefinition1, Body, szFitted, NoHint},
+    {"Label4", ckWrapped, {296, 96, 249, 26}, shIntro, Body, szFitted, NoHint},
+    {"Label5", ckTransparent, {288, 128, 392, 38}, shFormula, ArialBlack27, szFitted, FormulaHint},
+    {"Label6", ckTransparent, {288, 168, 324, 13}, shLegend1, Body, szFitted, NoHint},
+    {"Button1", ckButton, {24, 320, 241, 17}, shBack, Window, szFixed, BackHint},
+    {"Button2", ckButton, {272, 320, 249, 17}, shStart, Window, szFixed, StartHint},
+    {"Button4", ckButton, {24, 344, 241, 17}, shPrevious, Window, szFixed, NoHint},
+    {"Button3", ckButton, {272, 344, 249, 17}, shNext, Window, szFixed, NoHint},
+};
+
+}  // namespace
+
+TForm7::TForm7(ScreenSet& screens) : TFigurePage(screens, {Figure, {208, 142, 690, 421}, Controls}) {}

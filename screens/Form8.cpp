@@ -1,52 +1,24 @@
 #include "screens/Form8.h"
 
-#include <QLabel>
-
-#include "toolkit/CoreText.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/FormulaMarks.h"
-
 using namespace FigurePage;
 
-TForm8::TForm8(ScreenSet& screens) : TForm(screens, Window(Figure, 284, 165, 514, 362)) {
-    const TFigureEntry& figure = FigureCatalogue::Entry(Figure);
-    QWidget* client = Client();
-    Image1 = AddPicture(client, "Image1", {24, 56, 193, 185}, figure, 1);
-    Label2 = AddLabel(client, "Label2", {32, 8, 103, 37}, CoreText(figure.Heading), TitleFont(), Opaque());
-    Label3 =
-        AddLabel(client, "Label3", {248, 48, 247, 39}, CoreText(figure.Definitions[0]), BodyFont(), Wrapped());
-    Label5 = AddFormula(client, "Label5", {248, 136, 212, 90}, figure, MakeFont(ArialBlack, 64));
-    Label6 = AddLabel(client, "Label6", {248, 232, 236, 26}, CoreText(figure.Legends[0]), BodyFont(), Wrapped());
-    Label7 = AddLabel(client, "Label7", {248, 112, 219, 13}, CoreText(figure.FormulaIntro), WindowFont(),
-                      InWindowText(Opaque()));
-    Label1 = WithEmptyHint(AddLabel(client, "Label1", {464, 152, 11, 20}, CoreText(figure.FormulaMarks[0].Text),
-                                    MakeFont(MsSansSerif, 16, true), InWindowText(Opaque())));
-    PlaceFormulaMark(Label1, Label5, u'r', 1, figure.FormulaMarks[0].Role);
-    AddCommands(*this, {.Button1 = {8, 264, 241, 17},
-                        .Button2 = {254, 264, 249, 17},
-                        .Button3 = QRect{254, 286, 249, 17},
-                        .Button4 = QRect{8, 286, 241, 17},
-                        .Order = TButtonOrder::boNextFirst});
-}
+namespace {
 
-void TForm8::Button1Click() {
-    BackToSelection(*this);
-}
-void TForm8::Button2Click() {
-    ToStart(*this);
-}
-void TForm8::Button3Click() {
-    ToNext(*this, Figure);
-}
-void TForm8::Button4Click() {
-    ToPrevious(*this, Figure);
-}
-void TForm8::N2Click() {
-    BackToSelection(*this);
-}
-void TForm8::N3Click() {
-    ToStart(*this);
-}
-void TForm8::N4Click() {
-    Help();
-}
+// control, kind, place and size, what it shows, font, sizing, hint
+const TPageControl Controls[] = {
+    {"Image1", ckPicture, {24, 56, 193, 185}, shPicture1, NoFont, szFixed, PictureHint},
+    {"Label2", ckOpaque, {32, 8, 103, 37}, shHeading, Title, szFitted, NoHint},
+    {"Label3", ckWrapped, {248, 48, 247, 39}, shDefinition1, Body, szFitted, NoHint},
+    {"Label5", ckTransparent, {248, 136, 212, 90}, shFormula, ArialBlack64, szFitted, FormulaHint},
+    {"Label6", ckWrapped, {248, 232, 236, 26}, shLegend1, Body, szFitted, NoHint},
+    {"Label7", ckOpaque, {248, 112, 219, 13}, shIntro, Window, szFitted, NoHint},
+    {"Label1", ckOpaque, {464, 152, 11, 20}, shFormulaMark1, SansSerif16BoldInk, szFitted, EmptyHint},
+    {"Button1", ckButton, {8, 264, 241, 17}, shBack, Window, szFixed, BackHint},
+    {"Button2", ckButton, {254, 264, 249, 17}, shStart, Window, szFixed, StartHint},
+    {"Button3", ckButton, {254, 286, 249, 17}, shNext, Window, szFixed, NoHint},
+    {"Button4", ckButton, {8, 286, 241, 17}, shPrevious, Window, szFixed, NoHint},
+};
+
+}  // namespace
+
+TForm8::TForm8(ScreenSet& screens) : TFigurePage(screens, {Figure, {284, 165, 514, 362}, Controls}) {}

@@ -4,16 +4,12 @@
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
-#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QTimer>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "toolkit/DesktopSession.h"
 #include "toolkit/DisabledText.h"
+#include "toolkit/EndingSignals.h"
 #include "toolkit/ExtensionIcon.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
@@ -112,33 +108,6 @@ public:
     }
 };
 
-// SIGTERM and SIGINT end the run cleanly; with no window visible they are the only way.
-int signalPipe[2] = {-1, -1};
-
-void OnSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
-}
-
-void EndOnSignals(QApplication& app) {
-    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
-        return;
-    }
-    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        QCoreApplication::exit(0);
-    });
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
-}
-
 }  // namespace
 
 void SetUpToolkit(QApplication& app) {
@@ -150,9 +119,11 @@ void SetUpToolkit(QApplication& app) {
     SetUpDesktopSession(app);
 }
 
-TApplication::TApplication(int& argc, char** argv) : app_((PrepareDesktopSession(argc, argv), argc), argv) {
+// The platform is picked before the toolkit starts on one.
+TApplication::TApplication(int& argc, char** argv)
+    : startUp_(argc > 0 ? argv[0] : nullptr), app_((PrepareDesktopSession(argc, argv), argc), argv) {
+    startUp_.Started(&app_);
     SetUpToolkit(app_);
-    EndOnSignals(app_);
 }
 
 TApplication::~TApplication() = default;
@@ -160,6 +131,9 @@ TApplication::~TApplication() = default;
 int TApplication::Run() { return RunEventLoop(); }
 
 int RunEventLoop() {
+    if (EndingSignalCame()) {
+        return 0;  // it came while starting, and its exit() was before the loop
+    }
     QTimer::singleShot(0, [] {
         if (TForm* main = TForm::MainForm()) {
             main->Show();

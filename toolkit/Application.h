@@ -1,11 +1,13 @@
 #pragma once
 // The application object: sets the toolkit up the way the screens expect it
 // (hints on, the classic look, the stand-in fonts, no quit on the last window
-// closed, SIGTERM and SIGINT ending the run), then runs the event loop, whose
-// first act is to show the main window.
+// closed, the ending signals caught from the first moment), then runs the event
+// loop, whose first act is to show the main window.
 
 #include <QApplication>
 #include <memory>
+
+#include "toolkit/StartUp.h"
 
 class TApplication {
 public:
@@ -18,6 +20,7 @@ public:
     static constexpr int HintDelayMs = 500;
 
 private:
+    TStartUp startUp_;  // before the toolkit starts
     QApplication app_;
 };
 

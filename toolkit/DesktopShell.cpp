@@ -3,10 +3,22 @@
 #include "toolkit/CoreText.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
 #include <QUrl>
+#include <cstdio>
+
+QStringList DocumentFolders(const QString& programFolder, const QString& currentFolder,
+                            const QString& dataFolder) {
+    QStringList folders{QDir::cleanPath(QDir(programFolder).absolutePath()),
+                        QDir::cleanPath(QDir(currentFolder).absolutePath())};
+    if (!dataFolder.isEmpty()) {
+        folders.append(QDir::cleanPath(QDir(dataFolder).absolutePath()));
+    }
+    return folders;
+}
 
 QString ResolveDocument(const QString& document, const QString& programFolder, const QString& currentFolder) {
     return ResolveDocument(document, programFolder, currentFolder, QString());
@@ -15,23 +27,16 @@ QString ResolveDocument(const QString& document, const QString& programFolder, c
 QString ResolveDocument(const QString& document, const QString& programFolder, const QString& currentFolder,
                         const QString& dataFolder) {
     if (QFileInfo(document).isAbsolute()) {
-        return QDir::cleanPath(document);
+        const QString path = QDir::cleanPath(document);
+        return QFileInfo(path).isFile() ? path : QString();
     }
-    const QString besideProgram = QDir(programFolder).absoluteFilePath(document);
-    if (QFileInfo(besideProgram).isFile()) {
-        return QDir::cleanPath(besideProgram);
-    }
-    const QString inCurrent = QDir(currentFolder).absoluteFilePath(document);
-    if (QFileInfo(inCurrent).isFile()) {
-        return QDir::cleanPath(inCurrent);
-    }
-    if (!dataFolder.isEmpty()) {
-        const QString inData = QDir(dataFolder).absoluteFilePath(document);
-        if (QFileInfo(inData).isFile()) {
-            return QDir::cleanPath(inData);
+    for (const QString& folder : DocumentFolders(programFolder, currentFolder, dataFolder)) {
+        const QString candidate = QDir(folder).absoluteFilePath(document);
+        if (QFileInfo(candidate).isFile()) {
+            return QDir::cleanPath(candidate);
         }
     }
-    return QDir::cleanPath(besideProgram);
+    return {};
 }
 
 QString InstalledDataFolder(const QString& programFolder) {
@@ -44,14 +49,29 @@ QString InstalledDataFolder(const QString& programFolder) {
 #endif
 }
 
+bool StartOpener(const QString& path) {
+    // The program and its one argument as they are: no shell and no command line
+    // to split, so blanks in PATH's folders or in the path mean nothing.
+    return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                   {QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())});
+}
+
 void TDesktopShell::Execute(const THelpRequest& request) {
     // The opener knows one verb, open, and takes no parameters or working folder:
     // the request's "," strings have nothing to go to here. The owner is none.
+    const QString document = CoreText(request.Document);
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString path = ResolveDocument(CoreText(request.Document), programFolder, QDir::currentPath(),
-                                         InstalledDataFolder(programFolder));
-    // On X11 and Wayland Qt starts xdg-open detached, with the file's URL as its
-    // one argument; with no opener it gives false and shows nothing. The result
-    // is not looked at: a failure is the desktop's to report.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString dataFolder = InstalledDataFolder(programFolder);
+    const QString path = ResolveDocument(document, programFolder, QDir::currentPath(), dataFolder);
+    if (path.isEmpty()) {
+        // Nothing to open: no window says so, one line tells where it was looked for.
+        const QString folders = DocumentFolders(programFolder, QDir::currentPath(), dataFolder).join(QStringLiteral(", "));
+        std::fprintf(stderr, "%s: no help document %s in %s\n",
+                     QCoreApplication::applicationName().toLocal8Bit().constData(),
+                     document.toLocal8Bit().constData(), folders.toLocal8Bit().constData());
+        return;
+    }
+    // Detached: the program neither waits nor looks at the result; a failure is
+    // the desktop's to report.
+    StartOpener(path);
 }

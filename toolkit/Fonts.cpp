@@ -1,7 +1,8 @@
 #include "toolkit/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <qpa/qplatformfontdatabase.h>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
@@ -9,75 +10,124 @@
 
 namespace {
 
-// The families the program draws in: the layouts' faces and their stand-ins.
-constexpr std::array<const char*, 7> FamiliesInUse = {MsSansSerif,       ArialBlack,         TimesNewRoman,
-                                                      "Liberation Sans", "Liberation Serif", "DejaVu Sans",
-                                                      "DejaVu Serif"};
+// A layout face and the free faces that stand in for it, nearest first. Liberation
+// shares Arial's and Times New Roman's metrics. Arial Black has no free twin;
+// DejaVu Sans, broad like it, stands in at the weight the layout asks.
+struct TFaceStandIns {
+    const char* Face;
+    std::array<const char*, 2> StandIns;
+};
+constexpr std::array<TFaceStandIns, 3> LayoutFaces = {{
+    {MsSansSerif, {"Liberation Sans", "DejaVu Sans"}},
+    {ArialBlack, {"DejaVu Sans", "Liberation Sans"}},
+    {TimesNewRoman, {"Liberation Serif", "DejaVu Serif"}},
+}};
 
-// Fontconfig weighs every installed font each time a font is made, and the program
-// makes some twenty at start-up; it only ever draws in FamiliesInUse, so fontconfig
-// is shown only those. The system's settings (hinting, smoothing, second names)
-// stay as they are. Where none of the families is installed, nothing changes.
-void SeeOnlyTheFamiliesInUse() {
-    FcConfig* config = FcInitLoadConfig();  // the system's configuration, before any font is listed
-    if (config == nullptr) {
+// What each layout face's fonts are made from, in LayoutFaces' order: the face
+// itself where it is installed, else the first installed stand-in followed by the
+// face (so that a font still tells which face the layout named). Empty where
+// neither is installed: the toolkit's fallback faces stand in.
+std::array<QStringList, LayoutFaces.size()> familiesOfFace;
+
+// Making a font asks fontconfig for its rendering settings, and fontconfig weighs
+// every installed font to answer; the program makes some twenty fonts while it
+// builds its screens. The toolkit first lists every installed font; fontconfig
+// is then shown only the families the layouts' faces resolve to, until the user's
+// first key, click or drop, from which on it sees the system's whole configuration
+// again: text typed or pasted in a script those families lack falls back to the
+// system's fonts as anywhere else. Any fonts made after that point cost their
+// full weight; the screens make theirs while they are built.
+class TWholeConfigOnFirstInput : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            if (FcConfig* whole = FcInitLoadConfigAndFonts()) {
+                FcConfigSetCurrent(whole);  // takes its own reference
+                FcConfigDestroy(whole);
+            }
+            deleteLater();
+            qApp->removeEventFilter(this);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void SeeOnlyTheFamiliesUntilFirstInput(const QStringList& families) {
+    static bool restricted = false;
+    if (families.isEmpty() || restricted) {
         return;
     }
+    FcConfig* config = FcConfigGetCurrent();  // what the toolkit has listed the fonts from
     std::string rules = "<?xml version=\"1.0\"?><fontconfig><selectfont><acceptfont>";
-    for (const char* family : FamiliesInUse) {
-        rules += std::string("<pattern><patelt name=\"family\"><string>") + family +
+    for (const QString& family : families) {
+        rules += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped().toStdString() +
                  "</string></patelt></pattern>";
     }
     // An empty pattern matches every font: all but the accepted are left out.
     rules += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
-    bool usable =
-        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) &&
-        FcConfigBuildFonts(config);
-    if (usable) {
-        FcPattern* any = FcPatternCreate();
-        FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
-        FcFontSet* found = FcFontList(config, any, family);
-        usable = found != nullptr && found->nfont > 0;
-        if (found != nullptr) {
-            FcFontSetDestroy(found);
-        }
-        FcObjectSetDestroy(family);
-        FcPatternDestroy(any);
+    if (config == nullptr ||
+        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) ||
+        !FcConfigBuildFonts(config)) {
+        return;
     }
-    if (usable) {
-        FcConfigSetCurrent(config);  // takes its own reference
-    }
-    FcConfigDestroy(config);
-}
-
-// Makes face a second name of the first installed family of the stand-ins. The
-// toolkit's own lookup then finds the face at once; a face it does not know sends
-// every font made from it through fontconfig's matching and fallback lists, at
-// a cost of milliseconds at start-up.
-void StandIn(const char* face, const QStringList& standIns) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : standIns) {
-        if (installed.contains(family, Qt::CaseInsensitive)) {
-            QPlatformFontDatabase::registerAliasToFontFamily(family, QString::fromLatin1(face));
-            return;
-        }
-    }
-    // None installed: the toolkit's fallback faces stand in.
+    restricted = true;
+    qApp->installEventFilter(new TWholeConfigOnFirstInput(qApp));
 }
 
 }  // namespace
 
 void InstallFontSubstitutes() {
-    SeeOnlyTheFamiliesInUse();
-    // Liberation shares Arial's and Times New Roman's metrics. Arial Black has no
-    // free twin; DejaVu Sans, broad like it, stands in at the weight the layout asks.
-    StandIn(MsSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    StandIn(ArialBlack, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    StandIn(TimesNewRoman, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    const QStringList installed = QFontDatabase::families();  // lists the fonts with the system's configuration
+    QStringList inUse;
+    for (std::size_t face = 0; face < LayoutFaces.size(); ++face) {
+        const QString name = QString::fromLatin1(LayoutFaces[face].Face);
+        familiesOfFace[face].clear();
+        if (installed.contains(name, Qt::CaseInsensitive)) {
+            familiesOfFace[face] = QStringList{name};
+        } else {
+            for (const char* standIn : LayoutFaces[face].StandIns) {
+                const QString family = QString::fromLatin1(standIn);
+                if (installed.contains(family, Qt::CaseInsensitive)) {
+                    familiesOfFace[face] = QStringList{family, name};
+                    break;
+                }
+            }
+        }
+        if (!familiesOfFace[face].isEmpty() && !inUse.contains(familiesOfFace[face].first())) {
+            inUse.append(familiesOfFace[face].first());
+        }
+    }
+    SeeOnlyTheFamiliesUntilFirstInput(inUse);
+}
+
+QString LayoutFace(const QFont& font) {
+    const QStringList families = font.families();
+    return families.size() > 1 ? families.at(1) : font.family();
 }
 
 QFont MakeFont(const char* face, int pixelHeight, bool bold, bool italic) {
-    QFont font(QString::fromLatin1(face));
+    QFont font;
+    for (std::size_t index = 0; index < LayoutFaces.size(); ++index) {
+        if (QLatin1StringView(face) == QLatin1StringView(LayoutFaces[index].Face)) {
+            font.setFamilies(familiesOfFace[index].isEmpty() ? QStringList{QString::fromLatin1(face)}
+                                                             : familiesOfFace[index]);
+        }
+    }
+    if (font.families().isEmpty()) {
+        font.setFamily(QString::fromLatin1(face));
+    }
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);

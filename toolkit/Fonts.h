@@ -9,11 +9,16 @@ inline constexpr const char* MsSansSerif = "MS Sans Serif";
 inline constexpr const char* ArialBlack = "Arial Black";
 inline constexpr const char* TimesNewRoman = "Times New Roman";
 
-// Registers the stand-in faces and shows fontconfig only the families the program
-// draws in; called once by the application before any font is made.
+// Finds what stands in for each face and, while the screens are built, shows
+// fontconfig only those families; called once by the application, before any
+// font is made.
 void InstallFontSubstitutes();
 
+// A font of the face, or of its stand-in where the face is missing.
 QFont MakeFont(const char* face, int pixelHeight, bool bold = false, bool italic = false);
+
+// The face the layout named for a font made by MakeFont.
+QString LayoutFace(const QFont& font);
 
 // "MS Sans Serif", 11 px, regular: every window's own font.
 QFont WindowFont();

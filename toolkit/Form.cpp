@@ -1,9 +1,14 @@
 #include "toolkit/Form.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 #include "core/ScreenSet.h"
@@ -11,6 +16,27 @@
 
 namespace {
 TForm* mainForm = nullptr;
+
+// The frame a form's window gets on this desktop: that of a form already on
+// show once the window manager has framed it, else the reference desktop's.
+QMargins KnownFrameMargins() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<const TForm*>(window) != nullptr && window->isVisible() && window->windowHandle() != nullptr) {
+            const QMargins margins = window->windowHandle()->frameMargins();
+            if (!margins.isNull()) {
+                return margins;
+            }
+        }
+    }
+    return {TForm::FrameWidth, TForm::FrameWidth + TForm::TitleBarHeight, TForm::FrameWidth, TForm::FrameWidth};
+}
+
+bool AnyOtherFormVisible(const TForm* closing) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [closing](const QWidget* window) {
+        return window != closing && window->isVisible() && qobject_cast<const TForm*>(window) != nullptr;
+    });
+}
 }  // namespace
 
 // Input that was still on its way to a form when the form was hidden (the second
@@ -53,6 +79,14 @@ private:
     QPointer<QWindow> watched_;
 };
 
+QPoint PlaceInside(const QRect& window, const QRect& area) {
+    const auto fit = [](int place, int size, int start, int length) {
+        return size >= length ? start : std::clamp(place, start, start + length - size);
+    };
+    return {fit(window.left(), window.width(), area.left(), area.width()),
+            fit(window.top(), window.height(), area.top(), area.height())};
+}
+
 TForm::TForm(ScreenSet& screens, const TFormLayout& layout)
     : screens_(screens), layout_(layout), client_(new QWidget(this)), inputGuard_(new TFormInputGuard(this)) {
     if (mainForm == nullptr) {
@@ -91,7 +125,6 @@ int TForm::ClientHeight() const {
 
 QMenuBar* TForm::MainMenu() { return menuBar(); }
 
-TScreen& TForm::ScreenNamed(const char* name) const { return screens_.Screen(name); }
 
 TForm* TForm::MainForm() { return mainForm; }
 
@@ -102,7 +135,18 @@ void TForm::PlaceForFirstShow() {
     placed_ = true;
     const int menuHeight = layout_.HasMenu ? menuBar()->sizeHint().height() : 0;
     resize(ClientWidth(), ClientHeight() + menuHeight);
-    move(layout_.Left, layout_.Top);
+    const QPoint place(layout_.Left, layout_.Top);
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        move(place);
+        return;
+    }
+    const QMargins frame = KnownFrameMargins();
+    const QSize outer = size().grownBy(frame);
+    move(PlaceInside(QRect(place, outer), screen->availableGeometry()));
 }
 
 void TForm::Show() {
@@ -120,9 +164,17 @@ void TForm::Hide() { hide(); }
 
 bool TForm::Visible() const { return isVisible(); }
 
+// A close from outside (close box, Alt+F4, the task bar) while a box is open is
+// ignored: the box asks its question first. Otherwise the form is hidden, and
+// when that leaves no screen on show the run ends, as the main window's close
+// does: a process with no window could never be reached again.
 void TForm::closeEvent(QCloseEvent* event) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    if (this == mainForm) {
+    if (this == mainForm || !AnyOtherFormVisible(this)) {
         // exit(), not quit(): quit() would first send a close to every window.
         QCoreApplication::exit(0);
     }

@@ -1,10 +1,13 @@
 #pragma once
 // The top-level window every screen derives from. It gives the screens the rules
 // they rely on: the first form built is the main window, closing it ends the
-// program with status 0, closing any other form only hides it, and a form shown
-// again is exactly as it was left. Controls go onto Client(), in client pixels.
+// program with status 0, closing any other form hides it and ends the program
+// too when no screen is left on show, and a form shown again is exactly as it
+// was left. Controls go onto Client(), in client pixels.
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QMainWindow>
 #include <QString>
 
@@ -23,6 +26,11 @@ struct TFormLayout {
     QColor Colour;
     bool HasMenu;
 };
+
+// Where a window (its frame's rectangle) opens within the screen's available
+// area: at its own place where it fits; else moved in, as far as needed, and to
+// the area's left or top edge along a side that is longer than the area's.
+QPoint PlaceInside(const QRect& window, const QRect& area);
 
 class TForm : public QMainWindow, public TScreen {
     Q_OBJECT
@@ -43,7 +51,6 @@ public:
     // The main menu; only for forms whose layout has one.
     QMenuBar* MainMenu();
     ScreenSet& Screens() const { return screens_; }
-    TScreen& ScreenNamed(const char* name) const;
 
     const TFormLayout& Layout() const { return layout_; }
     int ClientWidth() const;

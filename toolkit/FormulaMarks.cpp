@@ -78,7 +78,7 @@ bool KeepsLayoutPlace(const QLabel* mark, const QLabel* text) {
 }  // namespace
 
 bool HasNamedFace(const QLabel* label) {
-    return QFontInfo(label->font()).family().compare(label->font().family(), Qt::CaseInsensitive) == 0;
+    return QFontInfo(label->font()).family().compare(LayoutFace(label->font()), Qt::CaseInsensitive) == 0;
 }
 
 void KeepNamedBaseline(QLabel* formula) {
@@ -86,7 +86,7 @@ void KeepNamedBaseline(QLabel* formula) {
         return;
     }
     const QFont font = formula->font();
-    const int named = static_cast<int>(std::lround(NamedAscent(font.family()) * font.pixelSize()));
+    const int named = static_cast<int>(std::lround(NamedAscent(LayoutFace(font)) * font.pixelSize()));
     const int drop = named - formula->fontMetrics().ascent();
     if (drop > 0) {
         formula->setContentsMargins(0, drop, 0, 0);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -149,6 +150,9 @@ int main(int argc, char** argv) {
     if (previous == content) {
         return 0;
     }
+    // Only some generators make the output's folder for a custom command.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(output).parent_path(), ignored);
     std::ofstream out(output, std::ios::binary | std::ios::trunc);
     out << content;
     out.close();

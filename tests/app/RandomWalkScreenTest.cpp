@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
@@ -47,7 +48,7 @@
 #include "core/FigureCatalogue.h"
 #include "core/FigureNames.h"
 #include "screens/Form2.h"
-#include "core/PageNames.h"
+#include "core/ScreenId.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
 
@@ -95,7 +96,7 @@ struct TCommand {
 };
 
 std::string PageOf(int figure) {
-    return std::string(FigurePageName(figure));
+    return std::string(ScreenName(PageOfFigure(figure)));
 }
 int FigureOfPage(const std::string& screen) {
     for (int figure = 1; figure <= FigureCatalogue::FigureCount(); ++figure) {
@@ -747,10 +748,21 @@ private:
     void CloseBox(const std::string& screen) {
         Log("close box of " + screen);
         const TSnapshot before = Snap();
-        QCloseEvent close;
-        QApplication::sendEvent(Form(screen).windowHandle(), &close);
-        QApplication::processEvents();
+        // The close is delivered inside the event loop, which the run's end stops with 0.
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        QTimer::singleShot(0, &Form(screen), [&] {
+            QCloseEvent close;
+            QApplication::sendEvent(Form(screen).windowHandle(), &close);
+            fallback.start(50);
+        });
+        const int status = QApplication::exec();
         const TSnapshot after = Snap();
+        if (status != 0) {
+            Fail("the close box of " + screen + " did not end the run");
+            return;
+        }
         if (!after.Visible.isEmpty()) {
             Fail("after the close box of " + screen + " the screens {" +
                  Std(after.Visible.join(QLatin1Char(' '))) + "} are on show");
@@ -759,8 +771,7 @@ private:
         TSnapshot hidden = before;
         hidden.Visible.clear();
         CheckNothingHappened(hidden, after, "the close box");
-        // The start screen's close ends the program; any other leaves it running
-        // with no window, until it is ended from outside. Either way a new launch follows.
+        // Every close box leaves no screen on show and so ends the run; a new launch follows.
         ended_ = true;
     }
 
@@ -1178,9 +1189,7 @@ private:
         for (QWidget* control : std::initializer_list<QWidget*>{test.Label1, test.Label2, test.Label3}) {
             expect(control->isHidden() == results, Std(control->objectName()) + " shown against the phase");
         }
-        const std::array<TPictureBox*, 11> boxes = {test.Image1, test.Image2,  test.Image3, test.Image4,
-                                                    test.Image5, test.Image6,  test.Image7, test.Image8,
-                                                    test.Image9, test.Image10, test.Image11};
+        const std::array<TPictureBox*, 11> boxes = test.Images;
         for (int figure = 1; figure <= 11; ++figure) {
             const bool shown = !results && figure == state.Figure;
             expect(boxes[static_cast<std::size_t>(figure - 1)]->isHidden() != shown,

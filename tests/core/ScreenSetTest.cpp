@@ -5,6 +5,7 @@
 
 #include "core/ScreenSet.h"
 #include "core/SwitchScreen.h"
+#include "core/SwitchingTable.h"
 
 namespace {
 
@@ -50,11 +51,23 @@ TEST(SwitchScreen, MakesExactlyTwoChangesInTheOrderGiven) {
     }
 }
 
+TEST(SwitchScreen, ACommandSwitchesFromItsScreenToTheTargetInItsRowsOrder) {
+    std::vector<std::string> log;
+    const ScreenSet screens(
+        [&](TScreenId id, ScreenSet&) { return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log); });
+    SwitchScreen(screens, TScreenId::siForm2, TCommand::cmBack);
+    SwitchScreen(screens, TScreenId::siForm2, TCommand::cmChoose, 9);
+    SwitchScreen(screens, TScreenId::siForm11, TCommand::cmPrevious);
+    EXPECT_EQ(log, (std::vector<std::string>{"show Form1", "hide Form2", "hide Form2", "show Form11", "hide Form11",
+                                             "show Form10"}));
+}
+
 TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
     std::vector<std::string> log;
     std::vector<std::string> reachableDuringBuild;
     {
-        const ScreenSet screens([&](std::string_view name, ScreenSet& set) {
+        const ScreenSet screens([&](TScreenId id, ScreenSet& set) {
+            const std::string_view name = ScreenName(id);
             log.push_back("build " + std::string(name));
             if (name == "Form16") {
                 // A screen being built reaches every screen built before it.
@@ -86,8 +99,10 @@ TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
 TEST(ScreenSet, EveryNameReachesItsOwnScreen) {
     std::vector<std::string> log;
     const ScreenSet screens(
-        [&](std::string_view name, ScreenSet&) { return std::make_unique<TFakeScreen>(std::string(name), log); });
-    for (std::string_view name : ScreenSet::Names) {
+        [&](TScreenId id, ScreenSet&) { return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log); });
+    for (std::size_t i = 0; i < ScreenSet::Names.size(); ++i) {
+        const std::string_view name = ScreenSet::Names[i];
+        EXPECT_EQ(&screens.Screen(name), &screens.Screen(static_cast<TScreenId>(i))) << name;
         log.clear();
         screens.Screen(name).Show();
         EXPECT_EQ(log, std::vector<std::string>{"show " + std::string(name)});

@@ -29,7 +29,7 @@ def close_box_of_the_start_screen_ends_the_program_with_0(program, output):
         assert status == 0, status
 
 
-def close_box_of_another_screen_hides_it_and_sigterm_then_ends_with_0(program, output):
+def close_box_of_another_screen_alone_on_show_ends_with_0(program, output):
     with Desktop() as desk:
         desk.start(program)
         start = desk.window_titled(START)
@@ -37,11 +37,8 @@ def close_box_of_another_screen_hides_it_and_sigterm_then_ends_with_0(program, o
         selection = desk.window_titled(SELECTION)
         desk.wait_titles([SELECTION])
         desk.close_box(selection)
-        desk.wait_titles([])
-        assert desk.exit_status(timeout=1) is None, "the program ended with its last window"
-        desk.program.send_signal(signal.SIGTERM)
-        status = desk.exit_status()
-        assert status == 0, status
+        status = desk.exit_status(timeout=10)
+        assert status == 0, "the program runs on without a window" if status is None else status
 
 
 def sigint_ends_the_program_with_0(program, output):
@@ -56,7 +53,6 @@ def sigint_ends_the_program_with_0(program, output):
 SCENARIOS = {
     "start_shows_only_the_start_screen": start_shows_only_the_start_screen,
     "close_box_of_the_start_screen_ends_the_program_with_0": close_box_of_the_start_screen_ends_the_program_with_0,
-    "close_box_of_another_screen_hides_it_and_sigterm_then_ends_with_0":
-        close_box_of_another_screen_hides_it_and_sigterm_then_ends_with_0,
+    "close_box_of_another_screen_alone_on_show_ends_with_0": close_box_of_another_screen_alone_on_show_ends_with_0,
     "sigint_ends_the_program_with_0": sigint_ends_the_program_with_0,
 }

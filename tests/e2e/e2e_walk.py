@@ -545,25 +545,43 @@ def reach(desk, person, title):
 
 
 def close_boxes(titles):
+    """The close box of each screen, reached by commands, ends the run with 0: it
+    leaves no screen on show."""
     def scenario(desk, person, program):
         for title in titles:
             start(desk, person, program)
             reach(desk, person, title)
             desk.close_box(desk.window_titled(title))
-            desk.wait_titles([])
-            assert desk.exit_status(timeout=0.5) is None, "the program ended when %r was closed" % title
-            desk.program.send_signal(signal.SIGTERM)
-            status = desk.exit_status()
-            assert status == 0, status
+            status = desk.exit_status(timeout=10)
+            assert status == 0, "closing %r: the program %s" % (
+                title, "runs on" if status is None else "ended with %d" % status)
     return scenario
 
 
-def close_boxes_of_the_pages_hide_them_and_keep_the_program(desk, person, program):
+def close_boxes_of_the_pages_end_the_program_with_0(desk, person, program):
     close_boxes(PAGES)(desk, person, program)
 
 
-def close_boxes_of_the_test_screens_hide_them_and_keep_the_program(desk, person, program):
-    close_boxes([TEST_START, TEST])(desk, person, program)
+def close_boxes_of_the_selection_and_test_screens_end_the_program_with_0(desk, person, program):
+    close_boxes([SELECTION, TEST_START, TEST])(desk, person, program)
+
+
+def close_box_with_a_box_open_is_ignored(desk, person, program):
+    """While the leave question is open the test screen's close box does nothing;
+    once it is answered, the close box ends the run."""
+    start(desk, person, program)
+    reach(desk, person, TEST)
+    person.click(TEST, "Выход из теста")
+    person.sees(CONFIRM, TEST)
+    desk.close_box(desk.window_titled(TEST))
+    time.sleep(0.5)
+    person.sees(CONFIRM, TEST)
+    assert desk.running(), "the program ended with the question open"
+    person.click(CONFIRM, "No")
+    person.sees(TEST)
+    desk.close_box(desk.window_titled(TEST))
+    status = desk.exit_status(timeout=10)
+    assert status == 0, status
 
 
 def close_box_of_the_start_screen_ends_it_after_a_walk(desk, person, program):
@@ -587,7 +605,8 @@ SCENARIOS = {scenario.__name__: with_desktop(scenario) for scenario in (
     leaving_the_test_answered_no_changes_nothing,
     typing_completes_names_and_enter_chooses,
     picking_from_the_open_list_and_typing_a_whole_name,
-    close_boxes_of_the_pages_hide_them_and_keep_the_program,
-    close_boxes_of_the_test_screens_hide_them_and_keep_the_program,
+    close_boxes_of_the_pages_end_the_program_with_0,
+    close_boxes_of_the_selection_and_test_screens_end_the_program_with_0,
+    close_box_with_a_box_open_is_ignored,
     close_box_of_the_start_screen_ends_it_after_a_walk,
 )}

@@ -18,35 +18,18 @@
 
 #include "core/HelpRequest.h"
 #include "core/SwitchScreen.h"
+#include "screens/FigurePage.h"
 #include "support/ScreenTesting.h"
 #include "core/FigureCatalogue.h"
 #include "toolkit/Colours.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
 
 namespace {
 
 // What a control of a page shows: a catalogue field or a button's command.
-enum class TShows {
-    shPicture1,
-    shPicture2,
-    shHeading,
-    shDefinition1,
-    shDefinition2,
-    shDefinition3,
-    shIntro,
-    shFormula,
-    shLegend1,
-    shLegend2,
-    shFormulaMark1,
-    shFormulaMark2,
-    shLegendMark1,
-    shLegendMark2,
-    shBack,
-    shStart,
-    shPrevious,
-    shNext,
-};
+using TShows = FigurePage::TShows;
 
 // How a control's size comes about: kept from the layout, fitted to its text, or
 // kept in width and grown in height (word wrap).
@@ -391,7 +374,7 @@ TEST(FigurePages, EachPageIsLaidOutAsItsTableGivesIt) {
                 EXPECT_EQ(control->pos(), c.Box.topLeft());
             }
             if (c.Font.Family != nullptr) {
-                EXPECT_EQ(control->font().family(), QString::fromLatin1(c.Font.Family));
+                EXPECT_EQ(LayoutFace(control->font()), QString::fromLatin1(c.Font.Family));
                 EXPECT_EQ(control->font().pixelSize(), c.Font.Pixels);
                 EXPECT_EQ(control->font().bold(), c.Font.Bold);
                 EXPECT_EQ(control->font().italic(), c.Font.Italic);

@@ -10,7 +10,7 @@
 
 #include "support/ScreenTesting.h"
 #include "core/FigureCatalogue.h"
-#include "core/PageNames.h"
+#include "core/ScreenId.h"
 #include "toolkit/CoreText.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormulaReading.h"
@@ -49,7 +49,7 @@ TEST(FigureReading, EveryPageReadsItsFormulaWholeWithTheMarksInTheirPlaces) {
     TScreenFixture fixture;
     for (TFigureIndex figure = 1; figure <= FigureCatalogue::FigureCount(); ++figure) {
         const TFigureEntry& entry = FigureCatalogue::Entry(figure);
-        auto& page = fixture.Form<TForm>(FigurePageName(figure));
+        auto& page = fixture.Form<TForm>(ScreenName(PageOfFigure(figure)));
         SCOPED_TRACE(page.objectName().toStdString());
         page.Show();
         QLabel* formula = LabelWithText(page, CoreText(entry.Formula));
@@ -76,7 +76,7 @@ TEST(FigureReading, EveryPageReadsItsFormulaWholeWithTheMarksInTheirPlaces) {
 TEST(FigureReading, TheParallelogramsLegendReadsWithItsLettersInTheirGaps) {
     TScreenFixture fixture;
     const TFigureEntry& entry = FigureCatalogue::Entry(3);
-    auto& page = fixture.Form<TForm>(FigurePageName(3));
+    auto& page = fixture.Form<TForm>(ScreenName(PageOfFigure(3)));
     QLabel* legend = LabelWithText(page, CoreText(entry.Legends[0]));
     ASSERT_NE(legend, nullptr);
     EXPECT_EQ(NameOf(legend), QStringLiteral("где h - это высота, \u0430 - это основание"));
@@ -87,7 +87,7 @@ TEST(FigureReading, TheParallelogramsLegendReadsWithItsLettersInTheirGaps) {
     }
     // A legend without letters reads as it stands, runs of blanks and all.
     const TFigureEntry& sphere = FigureCatalogue::Entry(6);
-    QLabel* sphereLegend = LabelWithText(fixture.Form<TForm>(FigurePageName(6)), CoreText(sphere.Legends[0]));
+    QLabel* sphereLegend = LabelWithText(fixture.Form<TForm>(ScreenName(PageOfFigure(6))), CoreText(sphere.Legends[0]));
     ASSERT_NE(sphereLegend, nullptr);
     EXPECT_EQ(NameOf(sphereLegend), CoreText(sphere.Legends[0]));
 }

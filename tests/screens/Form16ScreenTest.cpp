@@ -19,6 +19,7 @@
 #include "core/QuestionBank.h"
 #include "core/FigureCatalogue.h"
 #include "toolkit/Colours.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/PictureBox.h"
 
 // Readable failure messages.
@@ -245,14 +246,14 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
     }
 
     // Fonts and looks beyond the heights.
-    EXPECT_EQ(form.Label4->font().family(), QStringLiteral("Arial Black"));
+    EXPECT_EQ(LayoutFace(form.Label4->font()), QStringLiteral("Arial Black"));
     EXPECT_TRUE(form.Label4->font().bold());
     EXPECT_TRUE(form.Label4->font().italic());
     EXPECT_FALSE(form.Label3->autoFillBackground());
     EXPECT_TRUE(form.Label3->wordWrap());
     EXPECT_EQ(form.Label3->width(), 343);
     EXPECT_EQ(form.Label3->textFormat(), Qt::PlainText);
-    for (TPictureBox* box : {form.Image1, form.Image5, form.Image11}) {
+    for (TPictureBox* box : {form.Images[0], form.Images[4], form.Images[10]}) {
         EXPECT_TRUE(box->Transparent()) << box->objectName().toStdString();
     }
     for (QRadioButton* radio : test.Options()) {
@@ -285,9 +286,7 @@ TEST(TestScreen, CreationPutsTheFirstDrawnQuestionOnTheHiddenScreen) {
 TEST(TestScreen, ScreenReaderNamesTheFigureButtonsAndOptions) {
     TTestScreen test({2});
     TForm16& form = test.Form;
-    const std::array<TPictureBox*, 11> boxes = {form.Image1, form.Image2,  form.Image3, form.Image4,
-                                                form.Image5, form.Image6,  form.Image7, form.Image8,
-                                                form.Image9, form.Image10, form.Image11};
+    const std::array<TPictureBox*, 11> boxes = form.Images;
     for (TFigureIndex figure = 1; figure <= 11; ++figure) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(boxes[figure - 1]);
         ASSERT_NE(box, nullptr);
@@ -509,9 +508,7 @@ TEST(TestScreen, PictureBoxShowsTheWindowWhereItsPictureHasItsTransparentColour)
     TTestScreen test({1});
     test.Enter();
     TForm16& form = test.Form;
-    const std::array<TPictureBox*, 11> boxes = {form.Image1, form.Image2,  form.Image3, form.Image4,
-                                                form.Image5, form.Image6,  form.Image7, form.Image8,
-                                                form.Image9, form.Image10, form.Image11};
+    const std::array<TPictureBox*, 11> boxes = form.Images;
     for (TFigureIndex figure = 1; figure <= 11; ++figure) {
         SCOPED_TRACE(figure);
         for (TPictureBox* box : boxes) {

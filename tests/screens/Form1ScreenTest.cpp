@@ -21,6 +21,7 @@
 #include "support/ScreenTesting.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesktopShell.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST(StartScreen, IsLaidOutAsItsTable) {
         EXPECT_EQ(form.Client()->childAt(corner), control);
         EXPECT_EQ(HintShownAt(form.Client(), corner), QString::fromUtf8(row.Hint));
         if (row.Face != nullptr) {
-            EXPECT_EQ(control->font().family(), QString::fromLatin1(row.Face));
+            EXPECT_EQ(LayoutFace(control->font()), QString::fromLatin1(row.Face));
             EXPECT_EQ(control->font().pixelSize(), row.Pixels);
             EXPECT_EQ(control->font().bold(), row.Bold);
         }

@@ -17,6 +17,7 @@
 #include "core/SwitchScreen.h"
 #include "support/ScreenTesting.h"
 #include "screens/Form2.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/ModalBoxes.h"
 #include "toolkit/OkButton.h"
 
@@ -126,7 +127,7 @@ TEST_F(Form2Screen, ControlsStandAsTheLayoutGivesThem) {
     EXPECT_EQ(label->text(),
               QStringLiteral("Выберите геометрическую фигуру для изучения формулы нахождения её площади."));
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    EXPECT_EQ(label->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(LayoutFace(label->font()), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(label->font().pixelSize(), 19);
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", TUTOR_OFFSCREEN_PLATFORM);
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

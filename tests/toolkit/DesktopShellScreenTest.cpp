@@ -1,13 +1,17 @@
-// The desktop shell: where the help document's bare name is looked for, and that
-// a request this platform cannot carry out comes back at once with nothing shown.
-// That the document reaches the desktop's opener is tried end to end under X.
+// The desktop shell: where the help document's bare name is looked for, how the
+// opener is started, and what happens with no document anywhere.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QUrl>
 #include <QWidget>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "toolkit/DesktopShell.h"
 #include "toolkit/Platform.h"
@@ -22,17 +26,17 @@ void Put(const QString& folder, const QString& name) {
     file.write("help\n");
 }
 
-TEST(ResolveDocument, LooksBesideTheProgramThenInTheCurrentFolderElseNamesTheProgramsFolder) {
+TEST(ResolveDocument, LooksBesideTheProgramThenInTheCurrentFolderElseGivesNone) {
     struct TCase {
         const char* What;
         bool BesideProgram;
         bool InCurrent;
-        const char* Expected;  // "program" or "current"
+        const char* Expected;  // "program", "current" or none
     } cases[] = {
         {"in both", true, true, "program"},
         {"beside the program only", true, false, "program"},
         {"in the current folder only", false, true, "current"},
-        {"in neither", false, false, "program"},
+        {"in neither", false, false, nullptr},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -44,40 +48,124 @@ TEST(ResolveDocument, LooksBesideTheProgramThenInTheCurrentFolderElseNamesThePro
         if (c.InCurrent) {
             Put(current.path(), Document);
         }
+        if (c.Expected == nullptr) {
+            EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QString());
+            continue;
+        }
         const QString folder = QLatin1StringView(c.Expected) == QLatin1StringView("program") ? program.path()
                                                                                              : current.path();
         EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QDir(folder).filePath(Document));
     }
 }
 
-TEST(ResolveDocument, PassesOverAFolderOfThatNameAndKeepsAbsoluteNames) {
+TEST(ResolveDocument, PassesOverFoldersOfThatNameAndKeepsAbsoluteNames) {
     QTemporaryDir program;
     QTemporaryDir current;
     ASSERT_TRUE(QDir(program.path()).mkdir(Document));
     Put(current.path(), Document);
     EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QDir(current.path()).filePath(Document));
+    // A folder beside the program and none anywhere else: nothing to open.
+    QFile::remove(QDir(current.path()).filePath(Document));
+    EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QString());
+    ASSERT_TRUE(QDir(current.path()).mkdir(Document));
+    EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QString());
 
-    const QString absolute = QDir(current.path()).filePath(QStringLiteral("sub/../") + Document);
+    Put(current.path(), QStringLiteral("other"));
+    const QString absolute = QDir(current.path()).filePath(QStringLiteral("sub/../other"));
     EXPECT_EQ(ResolveDocument(absolute, program.path(), QStringLiteral("/nowhere")),
-              QDir(current.path()).filePath(Document));
+              QDir(current.path()).filePath(QStringLiteral("other")));
+    EXPECT_EQ(ResolveDocument(QDir(program.path()).filePath(Document), current.path(), current.path()), QString());
 }
 
 TEST(ResolveDocument, GivesAnAbsolutePathEvenForRelativeFolders) {
+    QTemporaryDir current;
+    Put(current.path(), Document);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
     const QString resolved = ResolveDocument(Document, QStringLiteral("."), QStringLiteral("."));
+    QDir::setCurrent(before);
     EXPECT_TRUE(QDir::isAbsolutePath(resolved)) << resolved.toStdString();
     EXPECT_TRUE(resolved.endsWith(QStringLiteral("/СПРАВКА.HLP")));
 }
 
-TEST(DesktopShell, IsTheShellInForceAndARequestItCannotCarryOutShowsNothing) {
+// A folder "X/my bin" first on PATH holds the opener, which writes its arguments
+// into opened.txt; beside that folder stands an executable "X/my", which writes
+// into wrong.txt: a command line split at the blank would run it.
+class TOpenerOnPath {
+public:
+    TOpenerOnPath() : path_(qgetenv("PATH")), current_(QDir::currentPath()) {
+        QDir(root_.path()).mkpath(QStringLiteral("my bin"));
+        Script(QStringLiteral("my bin/xdg-open"), Opened());
+        Script(QStringLiteral("my"), Wrong());
+        qputenv("PATH", (QDir(root_.path()).filePath(QStringLiteral("my bin")) + QLatin1Char(':')).toLocal8Bit() + path_);
+        QDir(root_.path()).mkpath(QStringLiteral("work"));
+        QDir::setCurrent(QDir(root_.path()).filePath(QStringLiteral("work")));
+    }
+    ~TOpenerOnPath() {
+        qputenv("PATH", path_);
+        QDir::setCurrent(current_);
+    }
+    QString Work() const { return QDir(root_.path()).filePath(QStringLiteral("work")); }
+    QString Opened() const { return QDir(root_.path()).filePath(QStringLiteral("opened.txt")); }
+    QString Wrong() const { return QDir(root_.path()).filePath(QStringLiteral("wrong.txt")); }
+    static QString Read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    void Script(const QString& name, const QString& record) {
+        QFile file(QDir(root_.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + record + "'; done\n").toUtf8());
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QTemporaryDir root_;
+    QByteArray path_;
+    QString current_;
+};
+
+// What the call wrote on standard error.
+template <class TCall>
+QString StandardError(TCall call) {
+    QTemporaryFile file;
+    EXPECT_TRUE(file.open());
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    return QString::fromLocal8Bit(file.readAll());
+}
+
+TEST(DesktopShell, StartsTheOpenerFromPathAsAProgramWithItsArgumentEvenWithABlankInAFolder) {
     SetShell(nullptr);
-    auto* shell = dynamic_cast<TDesktopShell*>(&Shell());
-    ASSERT_NE(shell, nullptr);
-    // The offscreen platform has no document opener: the request fails inside Qt.
-    const THelpRequest& request = HelpRequest();
-    shell->Execute(request);
-    shell->Execute(request);
-    QApplication::processEvents();
+    TOpenerOnPath opener;
+    Put(opener.Work(), Document);
+    Shell().Execute(HelpRequest());
+    QTRY_COMPARE_WITH_TIMEOUT(TOpenerOnPath::Read(opener.Opened()).count(QLatin1Char('\n')), 1, 10000);
+    const QString url = TOpenerOnPath::Read(opener.Opened()).trimmed();
+    EXPECT_EQ(QUrl(url).toLocalFile(), QDir(opener.Work()).filePath(Document)) << url.toStdString();
+    EXPECT_EQ(TOpenerOnPath::Read(opener.Wrong()), QString());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(DesktopShell, WithNoDocumentAnywhereStartsNothingAndSaysInOneLineWhereItLooked) {
+    SetShell(nullptr);
+    TOpenerOnPath opener;
+    // A folder of the document's name in the current folder, none beside the test program.
+    ASSERT_TRUE(QDir(opener.Work()).mkdir(Document));
+    const QString said = StandardError([] { Shell().Execute(HelpRequest()); });
+    QTest::qWait(300);
+    EXPECT_EQ(TOpenerOnPath::Read(opener.Opened()), QString());
+    EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(Document)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QCoreApplication::applicationDirPath())) << said.toStdString();
+    EXPECT_TRUE(said.contains(opener.Work())) << said.toStdString();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
     }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,8 +26,8 @@ const TFormLayout WithoutMenu{"Без меню", 150, 90, 500, 250, clSkyBlue, f
 class TPlainForms {
 public:
     TPlainForms()
-        : screens_([](std::string_view name, ScreenSet& set) -> std::unique_ptr<TScreen> {
-              const bool odd = (name.back() - '0') % 2 == 1;
+        : screens_([](TScreenId id, ScreenSet& set) -> std::unique_ptr<TScreen> {
+              const bool odd = (ScreenName(id).back() - '0') % 2 == 1;
               auto form = std::make_unique<TForm>(set, odd ? WithMenu : WithoutMenu);
               if (form->Layout().HasMenu) {
                   AddMenuItem(form->MainMenu(), "N1", QStringLiteral("Пункт"));
@@ -80,6 +81,29 @@ TEST(Form, ClientAreaIsTheOuterSizeLessTheReferenceFrameTitleAndMenu) {
     }
 }
 
+TEST(PlaceInside, KeepsAWindowThatFitsAndMovesOneThatReachesPastTheArea) {
+    const QRect small(0, 0, 640, 480);
+    const QRect panelled(0, 30, 1024, 570);  // a panel along the top
+    struct TCase {
+        const char* What;
+        QRect Window;  // the frame's rectangle at its layout place
+        QRect Area;
+        QPoint Expected;
+    } cases[] = {
+        {"fits", QRect(199, 169, 798, 534), QRect(0, 0, 1280, 1024), QPoint(199, 169)},
+        {"fits to the last pixel", QRect(100, 100, 540, 380), small, QPoint(100, 100)},
+        {"past the bottom", QRect(199, 169, 798, 534), QRect(0, 0, 1024, 600), QPoint(199, 66)},
+        {"past the right", QRect(500, 100, 300, 200), small, QPoint(340, 100)},
+        {"wider and taller than the area", QRect(199, 169, 798, 534), small, QPoint(0, 0)},
+        {"wider only", QRect(203, 180, 706, 357), small, QPoint(0, 123)},
+        {"above a panel", QRect(203, 10, 300, 200), panelled, QPoint(203, 30)},
+        {"taller than a panelled area", QRect(199, 169, 798, 600), panelled, QPoint(199, 30)},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(PlaceInside(c.Window, c.Area), c.Expected) << c.What;
+    }
+}
+
 TEST(Form, ComesBackWhereAndAsLargeAsItWasLeftWithItsFocus) {
     TPlainForms forms;
     TForm& form = forms.Form("Form3");
@@ -98,23 +122,71 @@ TEST(Form, ComesBackWhereAndAsLargeAsItWasLeftWithItsFocus) {
     EXPECT_EQ(forms.VisibleCount(), 1);
 }
 
-TEST(Form, ClosingAnotherFormOnlyHidesItAndTheProgramRunsOn) {
+// Runs the loop, closes the form once it runs and gives the loop's status: 0 when
+// the close ended the run, 7 when the run went on.
+int LoopStatusAfterClosing(TForm& form) {
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(0, &form, [&] {
+        form.close();
+        fallback.start(50);
+    });
+    return QApplication::exec();
+}
+
+TEST(Form, ClosingTheLastScreenOnShowEndsTheRunAndAnyOtherCloseOnlyHides) {
+    struct TCase {
+        const char* What;
+        const char* Closed;
+        const char* AlsoShown;  // or null
+        int Status;
+    } cases[] = {
+        {"a screen alone on show", "Form5", nullptr, 0},
+        {"a screen without a menu alone on show", "Form6", nullptr, 0},
+        {"a screen beside another", "Form5", "Form6", 7},
+        {"the main window beside another", "Form1", "Form6", 0},
+        {"a hidden screen beside one on show", "Form4", "Form6", 7},
+    };
+    for (const TCase& c : cases) {
+        TPlainForms forms;
+        if (c.AlsoShown != nullptr) {
+            forms.Form(c.AlsoShown).Show();
+        }
+        if (std::string_view(c.Closed) != "Form4") {
+            forms.Form(c.Closed).Show();
+        }
+        EXPECT_EQ(LoopStatusAfterClosing(forms.Form(c.Closed)), c.Status) << c.What;
+        EXPECT_FALSE(forms.Form(c.Closed).Visible()) << c.What;
+        EXPECT_EQ(forms.VisibleCount(), c.AlsoShown != nullptr ? 1 : 0) << c.What;
+    }
+}
+
+TEST(Form, HidingTheMainWindowEndsNothing) {
+    TPlainForms forms;
+    QTimer::singleShot(0, &forms.Form("Form1"), [&] {
+        forms.Form("Form1").Show();
+        forms.Form("Form1").Hide();
+        QTimer::singleShot(50, &forms.Form("Form1"), [] { QCoreApplication::exit(7); });
+    });
+    EXPECT_EQ(QApplication::exec(), 7);
+}
+
+TEST(Form, ACloseWhileAModalBoxIsOpenIsIgnored) {
     TPlainForms forms;
     TForm& page = forms.Form("Form5");
     page.Show();
-    bool loopEnded = false;
-    QObject guard;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] { loopEnded = true; });
-    EXPECT_TRUE(page.close());
-    QApplication::processEvents();
-    EXPECT_FALSE(page.Visible());
-    EXPECT_EQ(forms.VisibleCount(), 0);
-    EXPECT_FALSE(loopEnded);
-    // Hiding the main window ends nothing either.
-    forms.Form("Form1").Show();
-    forms.Form("Form1").Hide();
-    QApplication::processEvents();
-    EXPECT_FALSE(loopEnded);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("box"), QStringLiteral("text"), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    bool closed = true;
+    QTimer::singleShot(0, &box, [&] {
+        closed = page.close();
+        QTimer::singleShot(50, &box, [&] { box.accept(); });
+    });
+    box.exec();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(page.Visible());
+    EXPECT_EQ(LoopStatusAfterClosing(page), 0);
 }
 
 TEST(EventLoop, ShowsTheMainFormFirstAndEndsWithZeroWhenItIsClosed) {
@@ -124,7 +196,7 @@ TEST(EventLoop, ShowsTheMainFormFirstAndEndsWithZeroWhenItIsClosed) {
     QTimer::singleShot(50, [&] {
         visibleAtStart = forms.VisibleCount();
         mainVisibleAtStart = forms.Form("Form1").Visible();
-        // Another screen closed first keeps the loop going.
+        // Another screen closed beside the main window keeps the loop going.
         forms.Form("Form2").Show();
         forms.Form("Form2").close();
         QTimer::singleShot(20, [&] { forms.Form("Form1").close(); });

@@ -45,7 +45,7 @@ TEST_F(InstalledHelp, TheDataFolderComesOnlyAfterTheOtherTwo) {
         {{"bin", "share"}, "bin"},
         {{"work", "share"}, "work"},
         {{"bin", "work", "share"}, "bin"},
-        {{}, "bin"},  // nowhere: beside the program, for the opener to report
+        {{}, nullptr},  // nowhere
     };
     for (const TCase& testCase : cases) {
         for (const char* name : {"bin", "work", "share"}) {
@@ -54,19 +54,20 @@ TEST_F(InstalledHelp, TheDataFolderComesOnlyAfterTheOtherTwo) {
         for (const char* name : testCase.HeldBy) {
             PutDocumentIn(name);
         }
-        EXPECT_EQ(Resolved(), In(testCase.Found)) << "held by " << testCase.HeldBy.size() << " folders";
+        EXPECT_EQ(Resolved(), testCase.Found != nullptr ? In(testCase.Found) : QString())
+            << "held by " << testCase.HeldBy.size() << " folders";
     }
 }
 
 TEST_F(InstalledHelp, AFolderOfTheDocumentsNameIsNoDocument) {
     ASSERT_TRUE(QDir(Folder("share")).mkpath(Document));
-    EXPECT_EQ(Resolved(), In("bin"));
+    EXPECT_EQ(Resolved(), QString());
 }
 
 TEST_F(InstalledHelp, WithoutADataFolderOnlyTheFirstTwoCount) {
     PutDocumentIn("share");
-    EXPECT_EQ(ResolveDocument(Document, Folder("bin"), Folder("work"), QString()), In("bin"));
-    EXPECT_EQ(ResolveDocument(Document, Folder("bin"), Folder("work")), In("bin"));
+    EXPECT_EQ(ResolveDocument(Document, Folder("bin"), Folder("work"), QString()), QString());
+    EXPECT_EQ(ResolveDocument(Document, Folder("bin"), Folder("work")), QString());
 }
 
 TEST(InstalledDataFolder, IsTheProgramsOwnFolderUnderTheInstalledTree) {

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's command line, read before the toolkit starts, so that --version
+// and --help need no display. The program takes no arguments of its own; the
+// toolkit's standard options (-platform, -display, -style ...) pass through to it.
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+// The status to end the run with at once (after printing to out or err), or
+// nothing when the program is to start.
+std::optional<int> ReadCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out,
+                                   std::ostream& err);
+
+// The same for main's arguments, printing to stdout and stderr.
+std::optional<int> ReadCommandLine(int argc, char** argv);

@@ -1,0 +1,65 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from the build folder and checks it. Run by CTest:
+# cmake -DBUILD_DIR=... -DVERSION=... -DAPP_ID=... -DDPKG_DEB=... -DLINTIAN=... -P CheckPackage.cmake
+cmake_minimum_required(VERSION 3.20)
+
+function(fail)
+  string(JOIN "" message ${ARGN})
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+set(out "${BUILD_DIR}/package-check")
+file(REMOVE_RECURSE "${out}")
+execute_process(COMMAND "${CMAKE_CPACK_COMMAND}" -G DEB -B "${out}"
+  WORKING_DIRECTORY "${BUILD_DIR}"
+  RESULT_VARIABLE built OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT built EQUAL 0)
+  fail("cpack -G DEB failed:\n" "${log}")
+endif()
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(deb "${out}/area-tutor_${VERSION}_${arch}.deb")
+if(NOT EXISTS "${deb}")
+  file(GLOB made "${out}/*.deb")
+  fail("no ${deb}; cpack made: ${made}")
+endif()
+
+# The dependencies: the libraries the binary uses, found from it, and the named ones.
+execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Depends
+  OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE " \\([^)]*\\)" "" names "${depends}")
+string(REPLACE ", " ";" names "${names}")
+foreach(needed IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 libc6 libstdc++6
+                        qt6-qpa-plugins xdg-utils fonts-liberation2 fonts-dejavu-core)
+  if(NOT needed IN_LIST names)
+    fail("the package does not depend on ${needed}:\n" "${depends}")
+  endif()
+endforeach()
+if(depends MATCHES "qt6-base-private|qt6-base-abi")
+  fail("the package is pinned to one Qt build:\n" "${depends}")
+endif()
+
+# The files in their places.
+execute_process(COMMAND "${DPKG_DEB}" --contents "${deb}" OUTPUT_VARIABLE contents)
+foreach(file IN ITEMS
+    ./usr/bin/area-tutor
+    ./usr/share/applications/${APP_ID}.desktop
+    ./usr/share/metainfo/${APP_ID}.metainfo.xml
+    ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    ./usr/share/mime/packages/${APP_ID}-help.xml
+    ./usr/share/area-tutor/СПРАВКА.HLP
+    ./usr/share/man/man1/area-tutor.1.gz
+    ./usr/share/doc/area-tutor/copyright
+    ./usr/share/doc/area-tutor/changelog.gz)
+  string(REPLACE "." "\\." pattern "${file}")
+  if(NOT contents MATCHES " ${pattern}\n")
+    fail("not in the package: ${file}\n" "${contents}")
+  endif()
+endforeach()
+
+# No errors from lintian; its warnings are shown in the test's log.
+execute_process(COMMAND "${LINTIAN}" --no-cfg --display-info "${deb}"
+  RESULT_VARIABLE linted OUTPUT_VARIABLE report ERROR_VARIABLE report)
+message("lintian:\n${report}")
+if(report MATCHES "(^|\n)E: ")
+  fail("lintian reports errors:\n" "${report}")
+endif()
