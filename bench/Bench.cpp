@@ -55,7 +55,7 @@ TForm& FormNamed(const ScreenSet& screens, std::string_view name) {
 
 // Shows every screen after the start screen once, each through a switch from the one before.
 void TourScreens(const ScreenSet& screens) {
-    TScreen* previous = &screens.Screen("Form1");
+    TScreen* previous = &screens.Screen(TScreenId::siForm1);
     for (std::string_view name : ScreenSet::Names) {
         TForm& form = FormNamed(screens, name);
         if (&form == previous) {
@@ -164,7 +164,7 @@ int RunShows(int passes) {
     TApplication application(childArgc, childArgv);
     const ScreenSet screens(BuildScreen);
     QTimer::singleShot(0, [&] {
-        const TForm& first = FormNamed(screens, "Form1");
+        const TForm& first = dynamic_cast<const TForm&>(screens.Screen(TScreenId::siForm1));
         TEmptyScreen start(
             QRect(first.Layout().Left, first.Layout().Top, first.ClientWidth(), first.ClientHeight()));
         TShown visible{&start, start.Window()};

@@ -1,7 +1,10 @@
 #include "core/FigureCatalogue.h"
 
+#include <array>
+#include <stdexcept>
+#include <type_traits>
+
 #include "core/FigureAssets.h"
-#include "core/PictureRule.h"
 
 namespace {
 
@@ -11,8 +14,8 @@ using enum TMarkRole;
 // The texts are exact: trailing blanks, runs of blanks, the Latin quantity
 // letters (a, b, h, r, L, P, S, n), the Cyrillic П, the Cyrillic letter mark "а"
 // of the parallelogram and the Latin c that ends "радиуc" in the cylinder's legend.
-const std::vector<TFigureEntry>& Entries() {
-    static const std::vector<TFigureEntry> entries = {
+const std::array<TFigureEntry, FigureCount>& Entries() {
+    static const auto entries = std::to_array<TFigureEntry>({
         {1,
          fkPlane,
          "Прямоугольник",
@@ -164,27 +167,24 @@ const std::vector<TFigureEntry>& Entries() {
           "вычисляется в зависимости от вида фигуры, лежащей в основании призмы"},
          {},
          {"prism"}},
-    };
+    });
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(entries)>> == FigureCount);
     return entries;
 }
 
-bool IsFigure(TFigureIndex index) {
-    return index >= 1 && index <= FigureCatalogue::FigureCount();
+void CheckFigure(TFigureIndex index) {
+    if (index < 1 || index > FigureCount) {
+        throw std::out_of_range("no figure has that number");
+    }
 }
 
 }  // namespace
 
 namespace FigureCatalogue {
 
-int FigureCount() {
-    return 11;
-}
-
 const TFigureEntry& Entry(TFigureIndex index) {
-    // Callers pass only valid indices; anything else is answered with figure 1
-    // rather than a read out of bounds.
-    const auto& entries = Entries();
-    return entries[static_cast<std::size_t>(IsFigure(index) ? index - 1 : 0)];
+    CheckFigure(index);
+    return Entries()[static_cast<std::size_t>(index - 1)];
 }
 
 const std::vector<std::string_view>& ListNames() {
@@ -199,14 +199,16 @@ const std::vector<std::string_view>& ListNames() {
 }
 
 std::optional<TFigureIndex> Previous(TFigureIndex index) {
-    if (!IsFigure(index) || index == 1) {
+    CheckFigure(index);
+    if (index == 1) {
         return std::nullopt;
     }
     return index - 1;
 }
 
 std::optional<TFigureIndex> Next(TFigureIndex index) {
-    if (!IsFigure(index) || index == FigureCount()) {
+    CheckFigure(index);
+    if (index == FigureCount) {
         return std::nullopt;
     }
     return index + 1;
@@ -218,17 +220,11 @@ const TFigurePicture& PictureById(std::string_view id) {
             return picture;
         }
     }
-    // Callers pass only valid identifiers; anything else gets an empty picture.
-    static const TFigurePicture none;
-    return none;
+    throw std::out_of_range("no picture has that id");
 }
 
 const TFigurePicture& TestPicture(TFigureIndex index) {
     return PictureById(Entry(index).Pictures.front());
-}
-
-TRgb TransparentColour(const TFigurePicture& picture) {
-    return TransparentColourOf(picture);
 }
 
 }  // namespace FigureCatalogue

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FigureIndex.h"
 #include "core/FigurePicture.h"
-
-using TFigureIndex = int;  // 1..FigureCount(), in the order of the selection list
 
 enum class TFigureKind { fkPlane, fkSolid };
 
@@ -40,13 +39,13 @@ struct TFigureEntry {
 
 namespace FigureCatalogue {
 
-int FigureCount();
+// Each takes a figure 1..FigureCount (or a picture id of the catalogue) and
+// throws std::out_of_range for anything else.
 const TFigureEntry& Entry(TFigureIndex index);
 const std::vector<std::string_view>& ListNames();
-std::optional<TFigureIndex> Previous(TFigureIndex index);
-std::optional<TFigureIndex> Next(TFigureIndex index);
+std::optional<TFigureIndex> Previous(TFigureIndex index);  // none for the first figure
+std::optional<TFigureIndex> Next(TFigureIndex index);  // none for the last figure
 const TFigurePicture& PictureById(std::string_view id);
 const TFigurePicture& TestPicture(TFigureIndex index);
-TRgb TransparentColour(const TFigurePicture& picture);
 
 }  // namespace FigureCatalogue

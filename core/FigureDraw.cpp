@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::uint32_t FigureChoices = 11;  // the draw is over 0..10
+constexpr std::uint32_t FigureChoices = FigureCount;  // the draw is over 0..10
 
 // Outputs from here up would favour the low remainders; they are drawn again.
 constexpr std::uint32_t RejectFrom =

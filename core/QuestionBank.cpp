@@ -1,6 +1,7 @@
 #include "core/QuestionBank.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace QuestionBank {
 
@@ -13,7 +14,7 @@ using enum TLoadPoint;
 // texts and stay so: "П" is the Cyrillic letter, the "P" of "S=P*..." and
 // "S=Ph+2Sосн" the Latin one; the base-plus-lateral formula has a form with and
 // a form without the final full stop.
-constexpr std::array<TQuestion, QuestionCount> CreateQuestions{{
+constexpr auto CreateQuestions = std::to_array<TQuestion>({
     {1, pkArea, {"S=a*b", "S=a*b*h", "S=Sосн+Sбок.поверх.", "S=a*h"}, 1},
     {2, pkArea, {"S=a*b", "S=П(r*r)", "S=Sосн+Sбок.поверх", "S=P*l(r+l)"}, 2},
     {3, pkArea, {"S=a*b", "S=П(r*r)", "S=a*h", "S=P*l(r+l)"}, 3},
@@ -25,7 +26,8 @@ constexpr std::array<TQuestion, QuestionCount> CreateQuestions{{
     {9, pkTotalSurface, {"S=П*r(L+r)", "S=П*(r*r)", "S=a*b", "S=P*r(l+r)"}, 1},
     {10, pkTotalSurface, {"S=2П*r(L+r)", "S=П*(r*r)", "S=2Пr(r+h)", "S=P*r(l+r)"}, 3},
     {11, pkTotalSurface, {"S=П*r(L+r)", "S=П*(r*r)", "S=Ph+2Sосн", "S=P*r(l+r)"}, 3},
-}};
+});
+static_assert(CreateQuestions.size() == QuestionCount);
 
 // The cells in which a later load point differs from start-up. Both are wrong
 // options, so the answer key never depends on the load point.
@@ -44,7 +46,10 @@ constexpr std::array<TDifference, 2> Differences{{
 }  // namespace
 
 TQuestion GetQuestion(TFigureIndex figure, TLoadPoint point) {
-    const TFigureIndex index = std::clamp(figure, 1, QuestionCount);
+    if (figure < 1 || figure > QuestionCount) {
+        throw std::out_of_range("no question for that figure");
+    }
+    const TFigureIndex index = figure;
     TQuestion question = CreateQuestions[index - 1];
     for (const TDifference& difference : Differences) {
         if (difference.Point == point && difference.Figure == index) {

@@ -23,10 +23,10 @@ struct TQuestion {
 
 namespace QuestionBank {
 
-inline constexpr int QuestionCount = 11;  // one question for each figure
+inline constexpr int QuestionCount = FigureCount;  // one question for each figure
 
-// The question of a figure 1..11 at a load point. A figure outside 1..11 is
-// taken as the nearest of 1 and 11, so the call never fails.
+// The question of a figure 1..FigureCount at a load point; throws
+// std::out_of_range for any other number.
 TQuestion GetQuestion(TFigureIndex figure, TLoadPoint point);
 
 std::string_view PromptText(TPromptKind kind);

@@ -1,6 +1,6 @@
 #include "core/TestRun.h"
 
-#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 TTestRun::TTestRun(TFigureDraw draw)
@@ -49,8 +49,11 @@ std::string TTestRun::ResultText() const {
 }
 
 void TTestRun::DrawFigure() {
-    // A broken draw must not put the run out of range.
-    currentFigure_ = std::clamp(draw_(), 1, QuestionBank::QuestionCount);
+    const TFigureIndex figure = draw_();
+    if (figure < 1 || figure > FigureCount) {
+        throw std::out_of_range("the draw gave no figure");
+    }
+    currentFigure_ = figure;
 }
 
 void TTestRun::LoadQuestion(int number, TLoadPoint point) {

@@ -7,8 +7,8 @@
 // Every operation works only in the phase in which it is offered and is
 // otherwise ignored, the run left as it was. Before Start the run shows
 // question 1 of figure 1 at lpCreate, score 0, phase tpQuestion, and ignores
-// everything but Start; Start works once. A drawn figure outside 1..11 is taken
-// as the nearest of 1 and 11.
+// everything but Start; Start works once. A draw that gives no figure
+// 1..FigureCount is a programming error: the operation throws std::out_of_range.
 
 #include <string>
 

@@ -129,6 +129,9 @@ QLabel* Made(QLabel* label) {
 std::size_t NumberOf(const char* name) {
     std::string_view text = name;
     const auto digits = text.find_first_of("0123456789");
+    if (digits == std::string_view::npos) {
+        throw std::logic_error("a control's name ends in its number");
+    }
     return static_cast<std::size_t>(std::atoi(name + digits));
 }
 
@@ -174,7 +177,6 @@ void TFigurePage::Add(const TPageControl& control) {
             picture->SetPicture(FigureCatalogue::PictureById(figure.Pictures.at(number - 1)));
             picture->setAccessibleName(CoreText(figure.ListName));
             SetHint(picture, hint);
-            images_.at(NumberOf(control.Name)) = picture;
             return;
         }
         case TControlKind::ckButton: {
@@ -182,8 +184,8 @@ void TFigurePage::Add(const TPageControl& control) {
             QPushButton* made = AddButton(client, control.Name, control.Box, QString::fromUtf8(button.Caption),
                                           FontOf(control.Font), hint);
             connect(made, &QPushButton::clicked, this, [this, command = button.Command] { Give(command); });
-            QPushButton** member[] = {&Button1, &Button2, &Button3, &Button4};
-            *member[NumberOf(control.Name) - 1] = made;
+            const std::array<QPushButton**, 4> members = {&Button1, &Button2, &Button3, &Button4};
+            *members.at(NumberOf(control.Name) - 1) = made;
             return;
         }
         case TControlKind::ckOpaque:
@@ -195,7 +197,6 @@ void TFigurePage::Add(const TPageControl& control) {
     const TLabelStyle style = StyleOf(control);
     QLabel* label = AddLabel(client, control.Name, control.Box, CoreText(FieldText(figure, control.Shows)),
                              FontOf(control.Font), style);
-    labels_.at(NumberOf(control.Name)) = label;
     switch (control.Shows) {
         case TShows::shFormula:
             formula_ = label;
@@ -226,14 +227,6 @@ void TFigurePage::Add(const TPageControl& control) {
     if (control.Hint != nullptr) {
         SetHint(label, hint);
     }
-}
-
-QLabel* TFigurePage::Label(int number) const {
-    return labels_.at(static_cast<std::size_t>(number));
-}
-
-TPictureBox* TFigurePage::Image(int number) const {
-    return images_.at(static_cast<std::size_t>(number));
 }
 
 void TFigurePage::Give(TCommand command) {

@@ -119,10 +119,6 @@ class TFigurePage : public TForm {
 public:
     TFigurePage(ScreenSet& screens, const FigurePage::TPageLayout& layout);
 
-    // The page's controls by their layout numbers; null where the page has none.
-    QLabel* Label(int number) const;
-    TPictureBox* Image(int number) const;
-
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;  // not on the last page
@@ -137,8 +133,6 @@ private:
     void Give(TCommand command);
 
     TFigureIndex figure_;
-    std::array<QLabel*, 9> labels_{};
-    std::array<TPictureBox*, 3> images_{};
     QLabel* formula_ = nullptr;  // what the marks stand beside
     QLabel* legend_ = nullptr;
 };

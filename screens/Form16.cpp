@@ -1,6 +1,6 @@
 #include "screens/Form16.h"
 
-#include <algorithm>
+#include <array>
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,14 +30,16 @@ const TFormLayout WindowLayout{
 };
 
 // Where box N lies; they overlap on the left half of the window.
-constexpr std::array<QRect, FigureCount> PictureBoxPlaces = {
+constexpr auto PictureBoxPlaces = std::to_array<QRect>({
     QRect(16, 72, 313, 185), QRect(48, 64, 217, 193), QRect(64, 80, 177, 137), QRect(48, 72, 217, 185),
     QRect(48, 56, 233, 233), QRect(64, 72, 185, 185), QRect(64, 72, 185, 185), QRect(64, 64, 169, 185),
     QRect(64, 72, 169, 185), QRect(64, 80, 177, 169), QRect(72, 88, 169, 169),
-};
+});
+static_assert(PictureBoxPlaces.size() == FigureCount);
 
-constexpr std::array<const char*, FigureCount> PictureBoxNames = {
-    "Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11"};
+constexpr auto PictureBoxNames = std::to_array<const char*>(
+    {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11"});
+static_assert(PictureBoxNames.size() == FigureCount);
 
 // A new text for a label that sizes itself: a wrapping one keeps its width and
 // takes the height of its lines, any other takes the size of its text.

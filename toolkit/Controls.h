@@ -48,7 +48,7 @@ QMenu* AddSubmenu(QMenuBar* bar, const char* name, const QString& caption);
 QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption);
 QAction* AddMenuItem(QMenuBar* bar, const char* name, const QString& caption);
 
-// The "Справка" item at the end of the menu bar; its handler calls OpenHelp(Shell()).
+// The "Справка" item at the end of the menu bar; the screen ties it to its help command.
 // F1 anywhere in its window chooses it.
 QAction* AddHelpItem(QMenuBar* bar, const char* name);
 

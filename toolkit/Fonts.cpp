@@ -1,6 +1,8 @@
 #include "toolkit/Fonts.h"
 
+#if defined(TUTOR_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
+#endif
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -37,6 +39,7 @@ std::array<QStringList, LayoutFaces.size()> familiesOfFace;
 // again: text typed or pasted in a script those families lack falls back to the
 // system's fonts as anywhere else. Any fonts made after that point cost their
 // full weight; the screens make theirs while they are built.
+#if defined(TUTOR_FONTCONFIG)
 class TWholeConfigOnFirstInput : public QObject {
 public:
     using QObject::QObject;
@@ -63,8 +66,10 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+#endif
 
-void SeeOnlyTheFamiliesUntilFirstInput(const QStringList& families) {
+void SeeOnlyTheFamiliesUntilFirstInput([[maybe_unused]] const QStringList& families) {
+#if defined(TUTOR_FONTCONFIG)
     static bool restricted = false;
     if (families.isEmpty() || restricted) {
         return;
@@ -84,6 +89,7 @@ void SeeOnlyTheFamiliesUntilFirstInput(const QStringList& families) {
     }
     restricted = true;
     qApp->installEventFilter(new TWholeConfigOnFirstInput(qApp));
+#endif
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ inline constexpr const char* MsSansSerif = "MS Sans Serif";
 inline constexpr const char* ArialBlack = "Arial Black";
 inline constexpr const char* TimesNewRoman = "Times New Roman";
 
-// Finds what stands in for each face and, while the screens are built, shows
-// fontconfig only those families; called once by the application, before any
-// font is made.
+// Finds what stands in for each face and, until the first input (the screens are
+// built by then), shows fontconfig only those families; called once by the
+// application, before any font is made.
 void InstallFontSubstitutes();
 
 // A font of the face, or of its stand-in where the face is missing.

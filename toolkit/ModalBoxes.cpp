@@ -13,9 +13,11 @@ namespace {
 
 const char* const YesName = "YesButton";
 
-QString Title() {
-    return QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+std::string LowerCase(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLower().toStdString();
 }
+
+QString Title() { return BoxTitle(QCoreApplication::applicationFilePath()); }
 
 // A box that stands in the middle of the screen, whichever window asked.
 class TCentredBox : public QMessageBox {
@@ -48,6 +50,10 @@ void KeepTitleWhole(QMessageBox& box) {
 
 }  // namespace
 
+QString BoxTitle(const QString& programPath) {
+    return QString::fromStdString(ApplicationTitle(programPath.toStdString(), LowerCase));
+}
+
 std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& question) {
     auto box = std::make_unique<TCentredBox>(QMessageBox::Question, QStringLiteral("Confirm"), question);
     box->setTextFormat(Qt::PlainText);
@@ -65,7 +71,7 @@ std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& question) {
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text) {
     auto box = std::make_unique<TCentredBox>(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
-    // Its caption as given, not the toolkit's translation of it.
+    // The platform theme names the standard button ("&OK" under GTK); the caption is fixed.
     box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box->setEscapeButton(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);

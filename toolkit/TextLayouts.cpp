@@ -26,9 +26,17 @@ constexpr int HandledFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Q
 // Texts up to this many characters in all are kept; the least recently drawn go first.
 constexpr int KeptCharacters = 256 * 1024;
 
+// What keeping a text's layout costs, in characters.
+qsizetype Cost(const QString& text) { return text.size() + 16; }
+
 bool Handles(const QFont& font, int flags, const QString& text) {
     if ((flags & ~HandledFlags) != 0 || font.pixelSize() <= 0 || font.underline() || font.overline() ||
         font.strikeOut()) {
+        return false;
+    }
+    // A text that could never be kept goes to the toolkit: the cache would drop
+    // it as soon as it came in.
+    if (Cost(text) > KeptCharacters) {
         return false;
     }
     for (const QChar c : text) {
@@ -107,7 +115,10 @@ const TLaidOut& LaidOut(const QFont& font, qreal lineWidth, const QString& text)
         layout.endLayout();
     }
     const TLaidOut& result = *laid;
-    Kept().insert(std::move(key), laid, static_cast<qsizetype>(text.size()) + 16);
+    // Only texts Handles() accepts come here, so the cache keeps this one.
+    const bool kept = Kept().insert(std::move(key), laid, Cost(text));
+    Q_ASSERT(kept);
+    Q_UNUSED(kept);
     return result;
 }
 

@@ -99,7 +99,7 @@ std::string PageOf(int figure) {
     return std::string(ScreenName(PageOfFigure(figure)));
 }
 int FigureOfPage(const std::string& screen) {
-    for (int figure = 1; figure <= FigureCatalogue::FigureCount(); ++figure) {
+    for (int figure = 1; figure <= FigureCount; ++figure) {
         if (PageOf(figure) == screen) {
             return figure;
         }
@@ -269,7 +269,7 @@ std::string ConstantTexts(TScreenFixture& program) {
 // The catalogue and the question bank as one text, pictures included.
 std::string ConstantData() {
     std::string all;
-    for (int figure = 1; figure <= FigureCatalogue::FigureCount(); ++figure) {
+    for (int figure = 1; figure <= FigureCount; ++figure) {
         const TFigureEntry& entry = FigureCatalogue::Entry(figure);
         all += std::to_string(entry.Index) + std::to_string(static_cast<int>(entry.Kind));
         for (std::string_view text :

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -163,7 +165,7 @@ struct TPlacedText {
 
 std::vector<TPlacedText> AllTexts() {
     std::vector<TPlacedText> texts;
-    for (int i = 1; i <= FigureCatalogue::FigureCount(); ++i) {
+    for (int i = 1; i <= FigureCount; ++i) {
         const TFigureEntry& e = FigureCatalogue::Entry(i);
         const std::string at = "figure " + std::to_string(i) + " ";
         texts.push_back({at + "ListName", e.ListName});
@@ -257,7 +259,7 @@ TEST(FigureCatalogue, StructureOfEachEntry) {
         {9, fkSolid, 1, 1, {"cone"}},           {10, fkSolid, 1, 1, {"cylinder"}},
         {11, fkSolid, 1, 1, {"prism"}},
     };
-    ASSERT_EQ(FigureCatalogue::FigureCount(), 11);
+    ASSERT_EQ(FigureCount, 11);
     for (const TRow& row : rows) {
         const TFigureEntry& e = FigureCatalogue::Entry(row.Figure);
         SCOPED_TRACE("figure " + std::to_string(row.Figure));
@@ -415,11 +417,18 @@ TEST(FigureCatalogue, PreviousAndNextFormAChainWithoutWrapAround) {
         at = *next;
     }
     EXPECT_EQ(at, 11);
-    // Nothing else is a figure.
+}
+
+// Nothing else is a figure or a picture: asking for one is a programming error.
+TEST(FigureCatalogue, NumbersAndIdsOutsideTheCatalogueThrow) {
     for (int bad : {0, -1, 12}) {
-        EXPECT_FALSE(FigureCatalogue::Previous(bad).has_value()) << bad;
-        EXPECT_FALSE(FigureCatalogue::Next(bad).has_value()) << bad;
+        EXPECT_THROW(FigureCatalogue::Entry(bad), std::out_of_range) << bad;
+        EXPECT_THROW(FigureCatalogue::TestPicture(bad), std::out_of_range) << bad;
+        EXPECT_THROW(FigureCatalogue::Previous(bad), std::out_of_range) << bad;
+        EXPECT_THROW(FigureCatalogue::Next(bad), std::out_of_range) << bad;
     }
+    EXPECT_THROW(FigureCatalogue::PictureById("square"), std::out_of_range);
+    EXPECT_THROW(FigureCatalogue::PictureById(""), std::out_of_range);
 }
 
 TEST(FigureCatalogue, TestPicturesAndTheTwelvePictures) {
@@ -439,8 +448,6 @@ TEST(FigureCatalogue, TestPicturesAndTheTwelvePictures) {
     // Twelve pictures, each belonging to exactly one figure.
     EXPECT_EQ(owners.size(), 12u);
     EXPECT_EQ(std::set<std::string_view>(owners.begin(), owners.end()).size(), 12u);
-    // An unknown identifier gets an empty picture, not a crash.
-    EXPECT_EQ(FigureCatalogue::PictureById("square").Width, 0);
 }
 
 }  // namespace

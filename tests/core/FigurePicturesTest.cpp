@@ -8,6 +8,7 @@
 
 #include "tests/core/PictureChecks.h"
 #include "core/FigureCatalogue.h"
+#include "core/PictureRule.h"
 
 // Each of the twelve pictures against its description, at the
 // points, lines and boxes that the description names.
@@ -69,7 +70,7 @@ TEST(FigurePictures, OnlyBlackWhiteAndGreyAndTheBottomLeftIsWhite) {
         }
         EXPECT_EQ(strays, 0) << id;
         EXPECT_EQ(p.At(0, p.Height - 1), White) << id;
-        EXPECT_EQ(FigureCatalogue::TransparentColour(p), White) << id;
+        EXPECT_EQ(TransparentColourOf(p), White) << id;
     }
 }
 

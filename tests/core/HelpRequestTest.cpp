@@ -29,21 +29,33 @@ TEST(HelpRequest, IsTheFixedRecordAndEveryChoiceMakesOneRequest) {
     }
 }
 
+// Lowers ASCII letters and stands out every lowered part with brackets.
+std::string Lowered(std::string_view utf8) {
+    std::string lowered = "[";
+    for (const char c : utf8) {
+        lowered += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return lowered + "]";
+}
+
 TEST(ApplicationTitle, IsTheFileNameUpToTheFirstDotWithTheRestInLowerCase) {
     struct TCase {
         const char* Path;
         const char* Title;
     } cases[] = {
-        {"/usr/bin/area-tutor", "area-tutor"},
-        {"build/area-tutor", "area-tutor"},
-        {"C:\\Programs\\AREA.TUTOR.EXE", "Area"},
-        {"Project1.exe", "Project1"},
-        {"noext", "noext"},
-        {"/dir.with.dots/Tool", "Tool"},
+        {"/usr/bin/area-tutor", "a[rea-tutor]"},
+        {"build/area-tutor", "a[rea-tutor]"},
+        {"C:\\Programs\\AREA.TUTOR.EXE", "A[rea]"},
+        {"Project1.exe", "P[roject1]"},
+        {"noext", "n[oext]"},
+        {"/dir.with.dots/Tool", "T[ool]"},
+        {"/opt/\u041f\u041b\u041e", "\u041f[\u041b\u041e]"},  // the first letter, two bytes, kept whole
+        {"/opt/\U0001D400BC", "\U0001D400[bc]"},
+        {".hidden", ""},
         {"", ""},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(ApplicationTitle(c.Path), c.Title) << c.Path;
+        EXPECT_EQ(ApplicationTitle(c.Path, Lowered), c.Title) << c.Path;
     }
 }
 

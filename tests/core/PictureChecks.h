@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/FigurePicture.h"
+#include "core/PictureRule.h"
 
 namespace PictureChecks {
 
@@ -97,6 +98,33 @@ inline std::vector<TLineStep> LineSteps(TPoint from, TPoint to) {
 
 inline bool StepIs(const TFigurePicture& p, const TLineStep& step, const TRgb& colour) {
     return p.At(step.Nearest.X, step.Nearest.Y) == colour || p.At(step.Other.X, step.Other.Y) == colour;
+}
+
+// The picture rule applied pixel by pixel, to check the boxes against.
+struct TBoxView {
+    int Width = 0;   // the part of the picture the box keeps: min of the two widths
+    int Height = 0;  // likewise for the heights
+    std::vector<TRgb> Pixels;  // Width * Height, top row first
+    std::vector<bool> Drawn;   // false where the window shows through
+};
+
+inline TBoxView ViewInBox(const TFigurePicture& picture, int boxWidth, int boxHeight, bool transparent) {
+    TBoxView view;
+    const TKeptPart kept = KeptPart(picture, boxWidth, boxHeight);
+    view.Width = kept.Width;
+    view.Height = kept.Height;
+    const TRgb leftOut = TransparentColourOf(picture);
+    const auto count = static_cast<std::size_t>(view.Width) * view.Height;
+    view.Pixels.reserve(count);
+    view.Drawn.reserve(count);
+    for (int y = 0; y < view.Height; ++y) {
+        for (int x = 0; x < view.Width; ++x) {
+            const TRgb& pixel = picture.At(x, y);
+            view.Pixels.push_back(pixel);
+            view.Drawn.push_back(!(transparent && pixel == leftOut));
+        }
+    }
+    return view;
 }
 
 }  // namespace PictureChecks

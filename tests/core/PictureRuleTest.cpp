@@ -94,7 +94,7 @@ TEST(PictureRule, OnlyTheExactTransparentColourIsLeftOut) {
     const TRgb blue{0, 0, 255};
     const TMadeUpPicture madeUp(3, 2, {White, TRgb{0, 0, 254}, blue, blue, TRgb{254, 255, 255}, Black});
     const TFigurePicture& p = madeUp.Picture;
-    EXPECT_EQ(FigureCatalogue::TransparentColour(p), blue);
+    EXPECT_EQ(TransparentColourOf(p), blue);
     const TBoxView view = ViewInBox(p, 3, 2, true);
     EXPECT_EQ(view.Drawn, (std::vector<bool>{true, true, false, false, true, true}));
     // A box smaller than the picture keeps its top-left part.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -133,7 +135,7 @@ TEST(QuestionBank, KeyPromptAndCorrectTextDoNotDependOnTheLoadPoint) {
 }
 
 TEST(QuestionBank, PromptFollowsTheKindOfTheFigure) {
-    for (TFigureIndex figure = 1; figure <= FigureCatalogue::FigureCount(); ++figure) {
+    for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
         const bool plane = FigureCatalogue::Entry(figure).Kind == TFigureKind::fkPlane;
         EXPECT_EQ(QuestionBank::GetQuestion(figure, lpCreate).Prompt, plane ? pkArea : pkTotalSurface)
             << "figure " << figure;
@@ -196,12 +198,10 @@ TEST(QuestionBank, OnlyTheKeyScores) {
     }
 }
 
-TEST(QuestionBank, FigureOutsideTheRangeIsTakenAsTheNearestEnd) {
-    EXPECT_EQ(QuestionBank::GetQuestion(0, lpCreate).Figure, 1);
-    EXPECT_EQ(QuestionBank::GetQuestion(-7, lpNext).Figure, 1);
-    EXPECT_EQ(QuestionBank::GetQuestion(12, lpRestart).Figure, 11);
-    EXPECT_EQ(QuestionBank::GetQuestion(12, lpRestart).Options,
-              QuestionBank::GetQuestion(11, lpRestart).Options);
+TEST(QuestionBank, AFigureOutsideTheRangeIsAProgrammingError) {
+    EXPECT_THROW(QuestionBank::GetQuestion(0, lpCreate), std::out_of_range);
+    EXPECT_THROW(QuestionBank::GetQuestion(-7, lpNext), std::out_of_range);
+    EXPECT_THROW(QuestionBank::GetQuestion(12, lpRestart), std::out_of_range);
 }
 
 }  // namespace

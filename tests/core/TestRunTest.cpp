@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -274,18 +276,18 @@ TEST(TestRun, CallsOutsideTheirPhaseChangeNothing) {
     }
 }
 
-TEST(TestRun, ABrokenDrawIsTakenAsTheNearestFigure) {
-    TScriptedDraw script{{0, -40, 12, 1000, 6}};
-    const TFigureIndex expected[] = {1, 1, 11, 11, 6};
-    TTestRun run(script.Draw());
-    run.Start();
-    for (int number = 1; number <= 5; ++number) {
-        EXPECT_EQ(run.CurrentFigure(), expected[number - 1]);
-        EXPECT_EQ(run.CurrentQuestion().Figure, expected[number - 1]);
-        run.AcceptAnswer(Key(run));
-        run.NextQuestion();
+TEST(TestRun, ADrawThatGivesNoFigureIsAProgrammingError) {
+    for (const TFigureIndex broken : {0, -40, 12, 1000}) {
+        TScriptedDraw start{{broken}};
+        TTestRun atStart(start.Draw());
+        EXPECT_THROW(atStart.Start(), std::out_of_range) << broken;
+
+        TScriptedDraw next{{6, broken}};
+        TTestRun later(next.Draw());
+        later.Start();
+        later.AcceptAnswer(Key(later));
+        EXPECT_THROW(later.NextQuestion(), std::out_of_range) << broken;
     }
-    EXPECT_EQ(run.Score(), 5);
 }
 
 TEST(TestRun, AnEmptyDrawMeansTheRealOne) {

@@ -145,6 +145,18 @@ class Desktop:
         window.send_event(event, event_mask=X.NoEventMask)
         self.x.flush()
 
+    def frame(self, window):
+        """The window manager's frame around the window, in root coordinates:
+        the outermost ancestor below the root."""
+        node = window
+        while True:
+            parent = node.query_tree().parent
+            if parent is None or parent.id == self.root.id:
+                break
+            node = parent
+        g = node.get_geometry()
+        return (g.x, g.y, g.width + 2 * g.border_width, g.height + 2 * g.border_width)
+
     def geometry(self, window):
         """The window's client area in root coordinates."""
         g = window.get_geometry()
@@ -245,7 +257,7 @@ class Desktop:
         if self.program is not None and self.program.poll() is None:
             self.program.send_signal(signal.SIGKILL)
             self.program.wait()
-        elif self.program is not None and self.program.returncode != 0:
+        elif self.program is not None and self.program.returncode != 0 and self.program.stderr is not None:
             # It ended by itself, and not well: what it said (a sanitizer's report) is the clue.
             said = self.program.stderr.read().decode("utf-8", "replace")
             print("the program ended with %d; the end of what it wrote:\n%s" % (self.program.returncode, said[-8000:]))

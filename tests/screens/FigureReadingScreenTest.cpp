@@ -47,7 +47,7 @@ TEST(FigureReading, EveryPageReadsItsFormulaWholeWithTheMarksInTheirPlaces) {
         "S = P h + 2 S осн",
     };
     TScreenFixture fixture;
-    for (TFigureIndex figure = 1; figure <= FigureCatalogue::FigureCount(); ++figure) {
+    for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
         const TFigureEntry& entry = FigureCatalogue::Entry(figure);
         auto& page = fixture.Form<TForm>(ScreenName(PageOfFigure(figure)));
         SCOPED_TRACE(page.objectName().toStdString());

@@ -18,6 +18,7 @@
 #include "screens/Form16.h"
 #include "core/QuestionBank.h"
 #include "core/FigureCatalogue.h"
+#include "core/PictureRule.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureBox.h"
@@ -516,7 +517,7 @@ TEST(TestScreen, PictureBoxShowsTheWindowWhereItsPictureHasItsTransparentColour)
         }
         TPictureBox* box = boxes[figure - 1];
         const TFigurePicture& picture = FigureCatalogue::TestPicture(figure);
-        const TRgb leftOut = FigureCatalogue::TransparentColour(picture);
+        const TRgb leftOut = TransparentColourOf(picture);
         const QImage shown = form.Client()->grab(box->geometry()).toImage();
         ASSERT_EQ(shown.size(), box->size());
         int windowShows = 0;

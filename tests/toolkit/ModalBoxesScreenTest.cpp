@@ -9,10 +9,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "core/ApplicationTitle.h"
 #include "toolkit/ModalBoxes.h"
 
 namespace {
+
+// Run under a platform theme, the caption it gives a standard OK button.
+TEST(PlatformTheme, GivesTheStandardOkButtonTheCaptionExpectedOfIt) {
+    const QByteArray expected = qgetenv("TUTOR_THEME_OK_CAPTION");
+    QMessageBox plain(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("t"), QMessageBox::Ok);
+    EXPECT_EQ(plain.button(QMessageBox::Ok)->text(), expected.isEmpty() ? QStringLiteral("OK") : QString::fromUtf8(expected));
+}
 
 TEST(ConfirmBox, HasTheFixedTitleIconAndButtons) {
     const auto box = MakeConfirmBox(QStringLiteral("Вы действительно хотите выйти?"));
@@ -32,13 +38,30 @@ TEST(ConfirmBox, HasTheFixedTitleIconAndButtons) {
 TEST(MessageBox, HasNoIconOneOkButtonAndTheApplicationTitle) {
     const auto box = MakeMessageBox(QStringLiteral("Такой фигуры нет!!!"));
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-    EXPECT_EQ(box->windowTitle(),
-              QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("toolkit_screen_tests"));
     const auto buttons = box->buttons();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.front()->text(), QStringLiteral("OK"));
     EXPECT_EQ(box->escapeButton(), buttons.front());
     EXPECT_EQ(box->defaultButton(), buttons.front());
+}
+
+TEST(MessageBox, TitleLowersEveryLetterAfterTheFirstInAnyScript) {
+    struct TCase {
+        const char* Path;
+        const char* Title;
+    } cases[] = {
+        {"/usr/bin/area-tutor", "area-tutor"},
+        {"/opt/ПЛОЩАДЬ-ФИГУР.EXE", "Площадь-фигур"},
+        {"/opt/ЁЛКА", "Ёлка"},
+        {"/opt/ÄPFEL.bin", "Äpfel"},
+        {"/opt/ΣΧΗΜΑ", "Σχημα"},
+        {"/opt/площадь", "площадь"},
+        {"/opt/Ω1", "Ω1"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(BoxTitle(QString::fromUtf8(c.Path)), QString::fromUtf8(c.Title)) << c.Path;
+    }
 }
 
 // Runs the box and answers it, once it is up, with the given action.

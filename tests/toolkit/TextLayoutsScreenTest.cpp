@@ -77,6 +77,21 @@ QImage Drawn(const QFont& font, const QRect& rect, int flags, const QString& tex
     return image;
 }
 
+// A text too long ever to be kept (a large paste) is measured and drawn as the
+// toolkit does it, and no layout of it is used once it is gone.
+TEST(TextLayouts, ATextLargerThanAllThatIsKeptIsMeasuredAndDrawnAsTheToolkitDoes) {
+    const QFont font = MakeFont(MsSansSerif, 11);
+    QString text;
+    while (text.size() < 300000) {
+        text += QStringLiteral("Прямоугольник ");
+    }
+    for (const int flags : {int(Qt::AlignLeft | Qt::AlignTop), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap)}) {
+        const QRect rect(0, 0, 280, 150);
+        EXPECT_EQ(TextLayouts::BoundingRect(font, rect, flags, text), QFontMetrics(font).boundingRect(rect, flags, text));
+        EXPECT_EQ(Drawn(font, rect, flags, text, true), Drawn(font, rect, flags, text, false));
+    }
+}
+
 TEST(TextLayouts, MeasureAsTheToolkitMeasures) {
     for (const QFont& font : Fonts()) {
         for (const QString& text : Texts()) {

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/Style.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+
+#include "toolkit/Application.h"
+#include "toolkit/ButtonFaces.h"
+#include "toolkit/DisabledText.h"
+#include "toolkit/ExtensionIcon.h"
+#include "toolkit/TextLayouts.h"
+
+TStyle::TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int TStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returnData) const {
+    if (hint == SH_ToolTip_WakeUpDelay) {
+        return TApplication::HintDelayMs;
+    }
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+        return 0;  // the boxes' buttons carry their captions only
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// Drawn in code: the stock ones are image files, and reading one loads plugins.
+QIcon TStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (icon == SP_ToolBarHorizontalExtensionButton) {
+        return ExtensionIcon(Qt::Horizontal);
+    }
+    if (icon == SP_ToolBarVerticalExtensionButton) {
+        return ExtensionIcon(Qt::Vertical);
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+// Fusion keeps each button face it draws, but under the palette's identity, and
+// every window's palette is its own: the same face was drawn again for every
+// window. Kept under what the face is drawn from, it is drawn once.
+void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
+    if (element != PE_PanelButtonCommand) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    DrawButtonFace(*option, painter, [&](QPainter* onto) { QProxyStyle::drawPrimitive(element, option, onto, widget); });
+}
+
+// Fusion's own, but with the text laid out once and kept: labels, buttons and
+// menus are drawn again at every show.
+void TStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                          const QString& text, QPalette::ColorRole textRole) const {
+    if (text.isEmpty()) {
+        return;
+    }
+    if (!enabled && textRole != QPalette::NoRole) {
+        DrawDisabledText(painter, rect, flags, text);
+        return;
+    }
+    const QPen saved = painter->pen();
+    if (textRole != QPalette::NoRole) {
+        painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+    }
+    TextLayouts::Draw(painter, rect, flags, text);
+    painter->setPen(saved);
+}
