@@ -26,7 +26,8 @@ QByteArray SessionPlatform(const TSessionFacts& facts) {
     if (facts.PlatformChosen || !facts.Wayland || !facts.XDisplay) {
         return {};
     }
-    return QByteArrayLiteral("xcb");
+    // Wayland itself when the X server named cannot be reached.
+    return QByteArrayLiteral("xcb;wayland");
 }
 
 TSessionFacts ThisSession(const QStringList& arguments) {

@@ -16,8 +16,9 @@ struct TSessionFacts {
     bool XDisplay = false;        // an X server to reach (DISPLAY), such as Xwayland
 };
 
-// The platform to start on, or empty for the toolkit's own choice: in a Wayland
-// session with an X server the X11 platform, where windows open at their places.
+// The platforms to start on, in order, or empty for the toolkit's own choice: in a
+// Wayland session with an X server the X11 platform, where windows open at their
+// places, and Wayland should that server not answer.
 QByteArray SessionPlatform(const TSessionFacts& facts);
 
 // The facts of this process: its environment and command line.

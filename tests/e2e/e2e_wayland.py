@@ -8,7 +8,7 @@ import os
 import tempfile
 
 from e2e_start import lines_of, start_with_stand_in_opener
-from weston import NativeWaylandDesktop, XwaylandDesktop
+from weston import NativeWaylandDesktop, XwaylandDesktop, session_env
 
 START = "Площадь геометрических фигур"
 TEST_START = "Начало теста"
@@ -98,7 +98,20 @@ def natively_on_wayland_the_start_screen_shows_switches_and_its_close_box_ends_w
         assert status == 0, status
 
 
+def with_an_x_display_that_does_not_answer_the_program_runs_on_wayland(program, output):
+    with NativeWaylandDesktop() as desk:
+        desk.start(program, extra_env=dict(session_env({}, desk.runtime, desk.socket), DISPLAY=":987"),
+                   unset=("QT_QPA_PLATFORM",))
+        desk.wait(lambda: desk.accessibility.frame(START) is not None, "the start screen on Wayland")
+        assert desk.running()
+        left, top = start_screen_client(desk)
+        desk.click_at(*desk.close_box_at(left + START_CLIENT_WIDTH, top))
+        status = desk.exit_status()
+        assert status == 0, status
+
+
 SCENARIOS = {
+    "wayland.DeadXDisplayFallsBackToWayland": with_an_x_display_that_does_not_answer_the_program_runs_on_wayland,
     "wayland.XwaylandRunsOnX11SwitchesHelpsAndCloses":
         under_xwayland_the_program_runs_on_x11_switches_asks_for_help_and_closes_with_0,
     "wayland.NativeStartScreenSwitchAndCloseBox":

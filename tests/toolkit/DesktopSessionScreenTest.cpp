@@ -31,7 +31,7 @@ TEST(DesktopSession, PlatformIsX11InAWaylandSessionWithAnXServerUnlessTheUserCho
         const char* Platform;
     };
     const TCase cases[] = {
-        {{.PlatformChosen = false, .Wayland = true, .XDisplay = true}, "xcb"},
+        {{.PlatformChosen = false, .Wayland = true, .XDisplay = true}, "xcb;wayland"},
         {{.PlatformChosen = false, .Wayland = true, .XDisplay = false}, ""},  // no Xwayland: native
         {{.PlatformChosen = false, .Wayland = false, .XDisplay = true}, ""},  // X11 session: the toolkit's
         {{.PlatformChosen = false, .Wayland = false, .XDisplay = false}, ""},
