@@ -20,6 +20,8 @@ foreach(file IN ITEMS
     "${share}/applications/${APP_ID}.desktop"
     "${share}/metainfo/${APP_ID}.metainfo.xml"
     "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg"
+    "${share}/icons/hicolor/16x16/apps/${APP_ID}.png"
+    "${share}/icons/hicolor/24x24/apps/${APP_ID}.png"
     "${share}/mime/packages/${APP_ID}-help.xml"
     "${share}/area-tutor/СПРАВКА.HLP")
   if(NOT EXISTS "${file}")
