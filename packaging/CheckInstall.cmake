@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and checks what landed there.
 # Run by CTest as a script: cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20)
 
 function(fail)
   string(JOIN "" message ${ARGN})
@@ -20,6 +20,8 @@ foreach(file IN ITEMS
     "${share}/applications/${APP_ID}.desktop"
     "${share}/metainfo/${APP_ID}.metainfo.xml"
     "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg"
+    "${share}/icons/hicolor/16x16/apps/${APP_ID}.png"
+    "${share}/icons/hicolor/24x24/apps/${APP_ID}.png"
     "${share}/mime/packages/${APP_ID}-help.xml"
     "${share}/area-tutor/СПРАВКА.HLP")
   if(NOT EXISTS "${file}")

@@ -15,6 +15,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/CoreText.h"
 #include "toolkit/FormulaMarks.h"
+#include "toolkit/FormulaReading.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Platform.h"
 
@@ -117,7 +118,7 @@ TButtonTemplate ButtonTemplate(TShows shows, TFigureIndex figure) {
 }
 
 // A mark stands beside a label made before it.
-const QLabel* Made(const QLabel* label) {
+QLabel* Made(QLabel* label) {
     if (label == nullptr) {
         throw std::logic_error("a mark comes before the label it belongs to");
     }
@@ -199,6 +200,7 @@ void TFigurePage::Add(const TPageControl& control) {
     switch (control.Shows) {
         case TShows::shFormula:
             formula_ = label;
+            ReadFormula(label);
             KeepNamedBaseline(label);
             if (style.AutoSize) {
                 label->adjustSize();

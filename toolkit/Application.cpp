@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "toolkit/DesktopSession.h"
 #include "toolkit/EndingSignals.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
@@ -13,9 +14,12 @@ void SetUpToolkit(QApplication& app) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(WindowFont());
     app.setQuitOnLastWindowClosed(false);
+    SetUpDesktopSession(app);
 }
 
-TApplication::TApplication(int& argc, char** argv) : startUp_(argc > 0 ? argv[0] : nullptr), app_(argc, argv) {
+// The platform is picked before the toolkit starts on one.
+TApplication::TApplication(int& argc, char** argv)
+    : startUp_(argc > 0 ? argv[0] : nullptr), app_((PrepareDesktopSession(argc, argv), argc), argv) {
     startUp_.Started(&app_);
     SetUpToolkit(app_);
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <optional>
 
@@ -166,7 +167,12 @@ QAction* AddMenuItem(QMenuBar* bar, const char* name, const QString& caption) {
 }
 
 QAction* AddHelpItem(QMenuBar* bar, const char* name) {
-    return AddMenuItem(bar, name, QStringLiteral("Справка"));
+    QAction* item = AddMenuItem(bar, name, QStringLiteral("Справка"));
+    // F1 is help on every desktop: it chooses the item, which keeps no shortcut of its own.
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), bar->window());
+    key->setObjectName(QString::fromLatin1(name) + QStringLiteral("Key"));
+    QObject::connect(key, &QShortcut::activated, item, &QAction::trigger);
+    return item;
 }
 
 void ClearRadioButtons(std::initializer_list<QRadioButton*> group) {

@@ -49,6 +49,7 @@ QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption);
 QAction* AddMenuItem(QMenuBar* bar, const char* name, const QString& caption);
 
 // The "Справка" item at the end of the menu bar; the screen ties it to its help command.
+// F1 anywhere in its window chooses it.
 QAction* AddHelpItem(QMenuBar* bar, const char* name);
 
 // Radio buttons of one group can only be cleared with their exclusivity off for a moment.

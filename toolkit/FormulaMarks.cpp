@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "toolkit/Fonts.h"
+#include "toolkit/FormulaReading.h"
 
 namespace {
 
@@ -92,14 +93,15 @@ void KeepNamedBaseline(QLabel* formula) {
     }
 }
 
-void PlaceFormulaMark(QLabel* mark, const QLabel* formula, QChar letter, int occurrence, TMarkRole role) {
+void PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occurrence, TMarkRole role) {
+    const QString text = formula->text();
+    const qsizetype end = EndOfLetter(text, letter, occurrence);
+    ReadMarkInFormula(formula, {end, mark->text(), role});
     if (KeepsLayoutPlace(mark, formula)) {
         return;
     }
     const QFontMetrics formulaMetrics = formula->fontMetrics();
     const QFontMetrics markMetrics = mark->fontMetrics();
-    const QString text = formula->text();
-    const qsizetype end = EndOfLetter(text, letter, occurrence);
     // From the end of the letter's ink, not of its advance, which may hold a blank margin.
     const int letterRight = TextLeftOf(formula) + formulaMetrics.horizontalAdvance(text.left(end)) -
                             (end > 0 ? formulaMetrics.rightBearing(text[end - 1]) : 0);
@@ -115,13 +117,14 @@ void PlaceFormulaMark(QLabel* mark, const QLabel* formula, QChar letter, int occ
     mark->move(x, y);
 }
 
-void PlaceGapLetter(QLabel* mark, const QLabel* legend, int gap) {
+void PlaceGapLetter(QLabel* mark, QLabel* legend, int gap) {
+    const QString text = legend->text();
+    const TGap blanks = GapOf(text, gap);
+    ReadLetterInGap(legend, {blanks.Start, blanks.Length, mark->text()});
     if (KeepsLayoutPlace(mark, legend)) {
         return;
     }
     const QFontMetrics legendMetrics = legend->fontMetrics();
-    const QString text = legend->text();
-    const TGap blanks = GapOf(text, gap);
     const int gapLeft = TextLeftOf(legend) + legendMetrics.horizontalAdvance(text.left(blanks.Start));
     const int gapWidth = legendMetrics.horizontalAdvance(text.mid(blanks.Start, blanks.Length));
     const int baseline = BaselineOf(legend);

@@ -1,11 +1,26 @@
 #include "toolkit/PictureBox.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "core/PictureRule.h"
 
+namespace {
+
+// Screen readers meet a picture box as an image, named by its figure.
+QAccessibleInterface* PictureBoxAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1StringView(TPictureBox::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 TPictureBox::TPictureBox(QWidget* parent, const char* name, const QRect& box, bool transparent)
     : QWidget(parent), transparent_(transparent) {
+    static const bool accessible = (QAccessible::installFactory(PictureBoxAccessible), true);
+    (void)accessible;
     setObjectName(QString::fromLatin1(name));
     setGeometry(box);
     setAttribute(Qt::WA_OpaquePaintEvent, false);

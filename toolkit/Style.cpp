@@ -6,6 +6,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/ButtonFaces.h"
+#include "toolkit/DisabledText.h"
 #include "toolkit/ExtensionIcon.h"
 #include "toolkit/TextLayouts.h"
 
@@ -47,9 +48,13 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
 
 // Fusion's own, but with the text laid out once and kept: labels, buttons and
 // menus are drawn again at every show.
-void TStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool,
+void TStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                           const QString& text, QPalette::ColorRole textRole) const {
     if (text.isEmpty()) {
+        return;
+    }
+    if (!enabled && textRole != QPalette::NoRole) {
+        DrawDisabledText(painter, rect, flags, text);
         return;
     }
     const QPen saved = painter->pen();

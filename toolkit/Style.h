@@ -3,7 +3,8 @@
 // The program's style: Fusion, with the hint delay of the layouts, captions only
 // on the boxes' buttons, the tool bar's extension icons drawn in code, button
 // faces drawn once (ButtonFaces.h) and texts drawn from kept layouts
-// (TextLayouts.h). Everything else is Fusion's.
+// (TextLayouts.h), disabled texts as the classic look draws them (DisabledText.h).
+// Everything else is Fusion's.
 
 #include <QProxyStyle>
 

@@ -31,6 +31,14 @@ def stand_in_opener(folder, record):
     os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
 
 
+def start_with_stand_in_opener(desk, program, folder):
+    """Starts the program with the stand-in xdg-open first on its PATH; gives the record."""
+    record = os.path.join(folder, "opened.txt")
+    stand_in_opener(folder, record)
+    desk.start(program, extra_env={"PATH": folder + os.pathsep + os.environ.get("PATH", "")})
+    return record
+
+
 def wait_titles(desk, titles, timeout=10):
     """desk.wait_titles that rides over a window going away while it is looked at
     (the confirmation box, just answered)."""
@@ -52,9 +60,7 @@ def lines_of(path):
 
 def help_reaches_the_opener_once_per_choice_as_the_document_beside_the_program(program, output):
     with Desktop() as desk, tempfile.TemporaryDirectory() as bin_folder:
-        record = os.path.join(bin_folder, "opened.txt")
-        stand_in_opener(bin_folder, record)
-        desk.start(program, extra_env={"PATH": bin_folder + os.pathsep + os.environ.get("PATH", "")})
+        record = start_with_stand_in_opener(desk, program, bin_folder)
         window = desk.window_titled(START)
         expected = os.path.join(os.path.dirname(program), DOCUMENT)
         assert os.path.isfile(expected), "the build puts no help document beside the program"

@@ -292,6 +292,7 @@ TEST(TestScreen, ScreenReaderNamesTheFigureButtonsAndOptions) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(boxes[figure - 1]);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(QAccessible::Name), Text(FigureCatalogue::Entry(figure).ListName)) << figure;
+        EXPECT_EQ(box->role(), QAccessible::Graphic) << figure;
     }
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              form.Button1, form.Button2, form.Button3, form.Button4, form.RadioButton1, form.RadioButton4}) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "core/ScreenSet.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Controls.h"
+#include "toolkit/DisabledText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/TextLayouts.h"
@@ -205,12 +207,33 @@ void SetStyleOfAll(QWidget* window, QStyle* style) {
     }
 }
 
+// Plain Fusion, but with the classic look's disabled texts drawn by the toolkit's own
+// text function: grey over a white relief.
+class TFusionWithClassicDisabledText : public QProxyStyle {
+public:
+    TFusionWithClassicDisabledText() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override {
+        if (enabled || textRole == QPalette::NoRole) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+        const QPen saved = painter->pen();
+        painter->setPen(DisabledReliefColour);
+        QProxyStyle::drawItemText(painter, rect.translated(1, 1), flags, palette, true, text, QPalette::NoRole);
+        painter->setPen(DisabledTextColour);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, true, text, QPalette::NoRole);
+        painter->setPen(saved);
+    }
+};
+
 // Every screen, drawn with the kept layouts and button faces and then in the plain
 // Fusion style (the toolkit's own text drawing, Fusion's own faces), gives the
 // same pixels.
 TEST(TextLayouts, ScreensLookTheSameAsInThePlainFusionStyle) {
     TScreenFixture fixture;
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto fusion = std::make_unique<TFusionWithClassicDisabledText>();
     for (std::string_view name : ScreenSet::Names) {
         SCOPED_TRACE(std::string(name));
         auto& form = fixture.Form<TForm>(name);

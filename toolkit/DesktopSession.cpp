@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/DesktopSession.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QTranslator>
+
+#ifndef TUTOR_VERSION
+#define TUTOR_VERSION "0"
+#endif
+
+namespace {
+
+constexpr char PlatformVariable[] = "QT_QPA_PLATFORM";
+
+// Set when the platform was picked here, so that it is taken back once the toolkit is up.
+bool platformPicked = false;
+
+bool HasValue(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
+
+}  // namespace
+
+QByteArray SessionPlatform(const TSessionFacts& facts) {
+    if (facts.PlatformChosen || !facts.Wayland || !facts.XDisplay) {
+        return {};
+    }
+    // Wayland itself when the X server named cannot be reached.
+    return QByteArrayLiteral("xcb;wayland");
+}
+
+TSessionFacts ThisSession(const QStringList& arguments) {
+    TSessionFacts facts;
+    // The toolkit reads -platform and --platform alike.
+    facts.PlatformChosen = HasValue(PlatformVariable) ||
+                           arguments.contains(QStringLiteral("-platform")) ||
+                           arguments.contains(QStringLiteral("--platform"));
+    facts.Wayland = HasValue("WAYLAND_DISPLAY") ||
+                    qEnvironmentVariable("XDG_SESSION_TYPE").compare(QStringLiteral("wayland"),
+                                                                     Qt::CaseInsensitive) == 0;
+    facts.XDisplay = HasValue("DISPLAY");
+    return facts;
+}
+
+void PrepareDesktopSession(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const QByteArray platform = SessionPlatform(ThisSession(arguments));
+    if (!platform.isEmpty()) {
+        qputenv(PlatformVariable, platform);
+        platformPicked = true;
+    }
+}
+
+QIcon OwnIcon() {
+    QIcon own;
+    own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-16.png"), QSize(16, 16));
+    own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-24.png"), QSize(24, 24));
+    return own;
+}
+
+// Null when the theme has none.
+QIcon ThemeIcon() {
+    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(DesktopFileName));
+    return icon.isNull() || icon.availableSizes().isEmpty() ? QIcon() : icon;
+}
+
+QIcon ProgramIcon() {
+    const QIcon themed = ThemeIcon();
+    return themed.isNull() ? OwnIcon() : themed;
+}
+
+void SetUpDesktopSession(QApplication& app) {
+    if (platformPicked) {
+        qunsetenv(PlatformVariable);
+        platformPicked = false;
+    }
+    // The name stays the program file's, which the desktop entry's window class names.
+    QCoreApplication::setApplicationName(QStringLiteral("area-tutor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TUTOR_VERSION));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+    // Looking the icon up in the theme reads the theme's folders, some 3 ms: the
+    // windows start with the program's own and take the theme's once the start
+    // screen is up.
+    QApplication::setWindowIcon(OwnIcon());
+    QTimer::singleShot(ThemeIconDelayMs, &app, [] {
+        const QIcon themed = ThemeIcon();
+        if (!themed.isNull()) {
+            QApplication::setWindowIcon(themed);
+        }
+    });
+    // Every text of the program is Russian, whatever the user's language: so are
+    // the toolkit's own (a text field's context menu, for one).
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}

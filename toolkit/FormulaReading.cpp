@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/FormulaReading.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+
+// The marks and letters read so far, kept on their label.
+constexpr char MarksProperty[] = "tutorReadMarks";
+
+QString ExponentReading(const QString& exponent) {
+    if (exponent == u"2") {
+        return QStringLiteral("в квадрате");
+    }
+    if (exponent == u"3") {
+        return QStringLiteral("в кубе");
+    }
+    return QStringLiteral("в степени ") + exponent;
+}
+
+bool IsSign(QChar c) { return c == u'=' || c == u'+' || c == u'-' || c == u'*' || c == u'/'; }
+
+}  // namespace
+
+QString FormulaReading(const QString& formula, std::vector<TReadMark> marks) {
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const TReadMark& a, const TReadMark& b) { return a.After < b.After; });
+    QStringList words;
+    QString word;
+    const auto endWord = [&] {
+        if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    };
+    auto mark = marks.cbegin();
+    const auto readMarks = [&](qsizetype at) {
+        for (; mark != marks.cend() && mark->After == at; ++mark) {
+            endWord();
+            words << (mark->Role == TMarkRole::mkExponent ? ExponentReading(mark->Text) : mark->Text);
+        }
+    };
+    for (qsizetype at = 0; at < formula.size(); ++at) {
+        const QChar c = formula[at];
+        if (c.isSpace()) {
+            endWord();
+        } else if (c.isDigit() || (c == u',' && !word.isEmpty() && word.back().isDigit())) {
+            if (!word.isEmpty() && !word.back().isDigit() && word.back() != u',' && word.back() != u'(') {
+                endWord();
+            }
+            word += c;
+        } else if (c == u'(') {
+            endWord();
+            word += c;
+        } else if (c == u')') {
+            if (word.isEmpty() && !words.isEmpty()) {
+                word = words.takeLast();
+            }
+            word += c;
+            endWord();
+        } else {
+            // A sign or a quantity's letter is a word of its own; an opening bracket stays with it.
+            if (word != u"(") {
+                endWord();
+            }
+            word += c;
+            if (IsSign(c) || c.isLetter()) {
+                endWord();
+            }
+        }
+        readMarks(at + 1);
+    }
+    endWord();
+    return words.join(u' ');
+}
+
+QString LegendReading(const QString& legend, std::vector<TGapLetter> letters) {
+    // From the last gap back, so that the earlier gaps keep their places.
+    std::sort(letters.begin(), letters.end(),
+              [](const TGapLetter& a, const TGapLetter& b) { return a.Start > b.Start; });
+    QString reading = legend;
+    for (const TGapLetter& letter : letters) {
+        reading.replace(letter.Start, letter.Length, u' ' + letter.Letter + u' ');
+    }
+    return reading;
+}
+
+void ReadFormula(QLabel* formula) {
+    std::vector<TReadMark> marks;
+    for (const QVariant& kept : formula->property(MarksProperty).toList()) {
+        const QVariantList mark = kept.toList();
+        marks.push_back({mark[0].toLongLong(), mark[1].toString(), static_cast<TMarkRole>(mark[2].toInt())});
+    }
+    formula->setAccessibleName(FormulaReading(formula->text(), std::move(marks)));
+}
+
+void ReadMarkInFormula(QLabel* formula, const TReadMark& mark) {
+    QVariantList kept = formula->property(MarksProperty).toList();
+    kept.append(QVariant(QVariantList{mark.After, mark.Text, static_cast<int>(mark.Role)}));
+    formula->setProperty(MarksProperty, kept);
+    ReadFormula(formula);
+}
+
+void ReadLetterInGap(QLabel* legend, const TGapLetter& letter) {
+    QVariantList kept = legend->property(MarksProperty).toList();
+    kept.append(QVariant(QVariantList{letter.Start, letter.Length, letter.Letter}));
+    legend->setProperty(MarksProperty, kept);
+    std::vector<TGapLetter> letters;
+    for (const QVariant& each : kept) {
+        const QVariantList gap = each.toList();
+        letters.push_back({gap[0].toLongLong(), gap[1].toLongLong(), gap[2].toString()});
+    }
+    legend->setAccessibleName(LegendReading(legend->text(), std::move(letters)));
+}
