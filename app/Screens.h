@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the program's screens, for the ScreenSet, from the one list of screen
 // classes, and hands a built screen out as its own class.

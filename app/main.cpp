@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: sets up the toolkit, builds the fifteen screens hidden, shows the
 // start screen and runs until it is closed; exits with 0. Takes no arguments of
 // its own besides --help and --version.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of start-up, screen shows and memory, each measured in the same run
 // beside a bare Qt window and reported as a ratio: the machines are shared and
 // noisy, absolute times say little. Needs a display (bench/run starts Xvfb).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells when a top-level window has been painted on the display: the moment after
 // the toolkit has handled the window's expose, which paints what needs painting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's title, which the program never sets: the program file's name
 // without its folder and without everything from the first dot on, every letter

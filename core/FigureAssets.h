@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve figure pictures built into the program. The build reads the
 // committed bitmaps (assets/<id>.bmp), checks each against the size its

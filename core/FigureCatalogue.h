@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eleven figures: numbers, names, every text of their pages and their
 // pictures. Constant data with a few lookups; knows nothing of windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random draw of a test figure. Each draw seeds a 32-bit Mersenne Twister
 // (std::mt19937, fully defined by the standard) afresh and takes its first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure names of the selection list as the selection screen uses them: the
 // exact lookup of a typed name, the answer of the two choose commands, and the

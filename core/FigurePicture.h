@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A figure picture as the program holds it: a raster of indices into a few
 // colours, and the same pixels as 32-bit words, each top row first. The build

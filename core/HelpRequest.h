@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help command: one request to the desktop shell to open the help document.
 // The record is fixed; the shell that carries it out is the window layer's.

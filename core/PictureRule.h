@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a picture box shows a picture: unscaled from its top-left corner, cut at the
 // box's edges; a transparent box leaves out the picture's transparent colour (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eleven test questions, one per figure: prompt, four candidate formulas and
 // the answer key, at each of the three moments a question is loaded. Constant

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen as the core sees it: something that can be shown, hidden and asked
 // whether it is visible. The window layer's TForm is the real one; tests use fakes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fifteen screens of the program, built once in build order and owned
 // until the program ends. Hands out a screen by its id or its name; nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one navigation primitive: hide the screen being left and show the target,
 // in the order given. Exactly two visibility changes, nothing else.

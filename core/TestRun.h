@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state and logic of the five-question test: current question and figure,
 // score and phase. Knows nothing of windows; the test screen calls its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what landed there.
 # Run by CTest as a script: cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
 cmake_minimum_required(VERSION 3.20)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A figure page, built from its layout table: the window of its figure, then each
 // control of the table in order (which is also drawing order), the menu every page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start screen, the program's main window: theory on the left, testing on
 // the right, an exit button across the seam and a menu that repeats them and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test start screen: tells the user how to begin the test and leads on to
 // the test screen, back to the start screen or over to the theory. Navigation

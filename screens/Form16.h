@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test screen: shows the current question of the program's one test run,
 // takes the answer, moves on, shows the result line and starts a new run. The

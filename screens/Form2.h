@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure selection screen: the user names a figure in the drop-down list,
 // by picking or typing, and a choose command opens its page. Matching, the

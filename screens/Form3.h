@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure page of the rectangle, the first page: it has no previous-figure
 // command, its buttons are wider and its formula label keeps a fixed size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure page of the parallelogram, with the two bold letters that fill the gaps of its legend.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: sets the toolkit up the way the screens expect it
 // (hints on, the classic look, the stand-in fonts, no quit on the last window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a push button's caption whole where the stand-in face runs a little
 // wider than the face the layout names: the font is condensed, a few per cent at

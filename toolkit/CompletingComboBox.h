@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editable drop-down list. Typed text is completed by a rule the screen
 // gives, not by Qt's own completer, and is never added to the items. An edit that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makers for the controls the layouts use, each placed in its parent's client
 // pixels and named with setObjectName so tests find it by its layout name.

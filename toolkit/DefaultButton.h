@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's default button, as a dialog has one: Enter pressed anywhere in the
 // window presses it. A push button with the focus presses itself instead, and the

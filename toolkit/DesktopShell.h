@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carries out a help request on this desktop: the document, a bare relative
 // name, is looked for beside the program first, then in the current folder, then

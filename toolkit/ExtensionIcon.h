@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icon of the button that a menu bar (or tool bar) shows when its items no
 // longer fit, drawn in code. The style's stock icon is read from an image file, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts by the names the layouts use, sized by character height in pixels. The
 // named faces are Windows faces; where they are missing the nearest free faces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top-level window every screen derives from. It gives the screens the rules
 // they rely on: the first form built is the main window, closing it ends the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places the small marks that stand beside a formula (an exponent, a subscript)
 // or fill a gap of blanks in a legend (a bold letter), measured with the fonts the

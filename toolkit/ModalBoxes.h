@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real confirmation box and message box: application-modal, centred on the
 // screen, with English titles and captions as the platform gave them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bitmap button of the OK kind: a push button showing a green check mark
 // 4 px left of its caption, the mark and the caption centred together. Like the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box: shows a figure picture unscaled from its top-left corner, cut at
 // the box's edges. A transparent box leaves out the picture's transparent colour,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two modal boxes and the desktop shell, behind small interfaces so that
 // screen tests can answer the boxes and record help requests without a display.

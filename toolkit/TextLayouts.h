@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain text laid out once and kept: the labels, buttons and menus draw the same
 // texts at every show, and laying a text out (shaping it, breaking its lines) is

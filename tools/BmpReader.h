@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A strict reader of uncompressed 24-bit BMP files (BITMAPINFOHEADER or its V4/V5
 // extensions, bottom-up or top-down rows, rows padded to four bytes). Anything

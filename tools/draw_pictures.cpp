@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the twelve figure pictures from their descriptions and
 // writes them as uncompressed 24-bit BMP files. Standard library only; no fonts
 // and no anti-aliasing: every pixel is black, white or grey (192,192,192), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the C++ source that builds the figure pictures into the program: each
 // committed bitmap read with the program's own reader, checked against the size
 // its description gives it and written as a palette with a raster of indices, and

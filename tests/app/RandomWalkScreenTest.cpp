@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random walk over the real screens, as a restless user would make it:
 // clicks on the buttons, radio buttons and menu items of the screen on show,
 // keys (with repeats), typed and pasted text in the selection list, the boxes

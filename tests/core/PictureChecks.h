@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the tests of the figure pictures: colours, boxes and the pixels that
 // an ideal line passes through.

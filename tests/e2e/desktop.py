@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small desktop for end-to-end tests: Xvfb with openbox, the program started in
 it, and the ways a person meets it: the windows on show, the keyboard and mouse
 (xdotool), close boxes (WM_DELETE_WINDOW) and screenshots."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Faults of the desktop around the real program that it must live through: no
 document opener at all, none of the named fonts nor their stand-ins, no home
 or runtime folder (or unwritable ones), and a person who clicks and presses

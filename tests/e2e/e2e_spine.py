@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, the main window and the close boxes of the real program."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The start screen of the real program: the exit question answered on the real
 box, and help handed to the desktop's document opener (a stand-in xdg-open that
 writes down what it was given)."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program walked as a person walks it: every switch between screens by
 its button and by its menu item, help from every screen that has a menu, the
 exit question both ways, a whole test to its result, typing and picking in the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program under valgrind's memcheck, on the end-to-end desktop:
 start-up, a walk through every screen and box by keys and clicks, and the end
 by the exit question. Passes when the program ends with status 0, memcheck saw

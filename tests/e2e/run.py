@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs one end-to-end scenario against the real program: run.py SCENARIO PROGRAM OUTPUT_DIR.
 Scenarios live in the e2e_*.py modules beside this file, each in its SCENARIOS table."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven figure pages, built as the program builds them: each page against its
 // layout, the chain of pages, the commands shared by all pages and help, the marks
 // beside their letters, the empty legend and a page coming back as it was left.

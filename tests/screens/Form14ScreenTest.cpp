@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test start screen: its layout, the instruction's three lines, its commands
 // and where the keyboard focus stands when it shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test screen, driven as a user drives it: figures come from a script put in
 // place before the screens are built, and the screen is reached the way a user
 // reaches it, from the start screen through the test start screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start screen as the program builds it: its layout, its commands, the exit
 // question answered every way the box allows, and help.
 

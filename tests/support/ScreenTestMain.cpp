@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the screen tests on the offscreen platform with the toolkit set up as the program sets it up.
 
 #include <QApplication>

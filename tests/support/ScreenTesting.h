@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen tests share: the whole set of screens built as the program builds
 // them, boxes answered from a script, a shell that records help requests, and

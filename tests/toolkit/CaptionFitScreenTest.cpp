@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a caption into its button: the widest stretch from 99 down to 85 that
 // fits, found without trying every one of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop shell: where the help document's bare name is looked for, how the
 // opener is started, and what happens with no document anywhere.
 

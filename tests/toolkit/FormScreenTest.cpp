@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer's rules, on plain forms: main window, close boxes, outer size,
 // coming back as left, and the event loop's start and end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input that reaches a screen after it was hidden, as the window system delivers
 // what was already on its way (the second click of a fast double click, the
 // repeats of a held key): it runs no command. Found by the random walk: a held

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document of an installed program: after the program's folder and the
 // current one, it is looked for in the installed data folder.
 

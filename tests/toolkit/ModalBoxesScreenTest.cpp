@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The confirmation box and the message box as the program builds and runs them.
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept text layouts: what they measure and draw is exactly what the toolkit's own
 // text functions measure and draw; and the screens, drawn with them and with the
 // kept button faces, look exactly as they do in the plain Fusion style.

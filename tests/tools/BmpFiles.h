@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the tests of the BMP reader: the committed picture files that the
 // build turns into the program's pictures, little-endian field access, and reading from a buffer of exactly
