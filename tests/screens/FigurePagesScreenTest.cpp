@@ -496,26 +496,6 @@ TEST(FigurePages, NextAndPreviousWalkTheChainInFigureOrder) {
     }
 }
 
-// Records, when its window is shown, whether the page being left was still visible.
-class TShowWatcher : public QObject {
-public:
-    TShowWatcher(QWidget* target, const QWidget* leaving) : leaving_(leaving) {
-        target->installEventFilter(this);
-    }
-    std::optional<bool> LeavingVisibleAtShow;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show && !LeavingVisibleAtShow) {
-            LeavingVisibleAtShow = leaving_->isVisible();
-        }
-        return false;
-    }
-
-private:
-    const QWidget* leaving_;
-};
-
 TEST(FigurePages, ButtonsAndMenuItemsLeadBackToTheSelectionAndToTheStart) {
     struct TCommand {
         const char* Control;

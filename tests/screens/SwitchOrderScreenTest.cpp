@@ -63,28 +63,6 @@ std::vector<TSwitchCase> Switches() {
     return cases;
 }
 
-// Records, when its window is shown, whether the screen being left was still visible.
-class TShowWatcher : public QObject {
-public:
-    TShowWatcher(QWidget* target, const QWidget* leaving) : target_(target), leaving_(leaving) {
-        target->installEventFilter(this);
-    }
-    ~TShowWatcher() override { target_->removeEventFilter(this); }
-    std::optional<bool> LeavingVisibleAtShow;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show && !LeavingVisibleAtShow) {
-            LeavingVisibleAtShow = leaving_->isVisible();
-        }
-        return false;
-    }
-
-private:
-    QWidget* target_;
-    const QWidget* leaving_;
-};
-
 TEST(SwitchOrder, EverySwitchHidesOrShowsFirstAsTheRulesSay) {
     TScreenFixture fixture;
     const std::vector<TSwitchCase> cases = Switches();

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -53,4 +54,19 @@ void TypeText(QWidget* target, const QString& text) {
         const int key = c.isLetter() && c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
         TypeKey(target, key, QString(c));
     }
+}
+
+TShowWatcher::TShowWatcher(QWidget* target, const QWidget* leaving) : target_(target), leaving_(leaving) {
+    target->installEventFilter(this);
+}
+
+TShowWatcher::~TShowWatcher() {
+    target_->removeEventFilter(this);
+}
+
+bool TShowWatcher::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Show && !LeavingVisibleAtShow) {
+        LeavingVisibleAtShow = leaving_->isVisible();
+    }
+    return false;
 }

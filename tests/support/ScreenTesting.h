@@ -9,15 +9,17 @@
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "app/Screens.h"
 #include "core/HelpRequest.h"
 #include "core/ScreenSet.h"
-#include "app/Screens.h"
 #include "toolkit/Platform.h"
 
 class QAction;
+class QEvent;
 class QWidget;
 
 // Answers the boxes from a queue of answers (true = Yes) and records every box shown.
@@ -54,7 +56,9 @@ public:
 
     ScreenSet& Screens() { return *screens_; }
     template <class TFormClass>
-    TFormClass& Form(std::string_view name) { return ScreenAs<TFormClass>(*screens_, name); }
+    TFormClass& Form(std::string_view name) {
+        return ScreenAs<TFormClass>(*screens_, name);
+    }
 
     // The names of the visible screens, in build order.
     QStringList VisibleScreens() const;
@@ -64,6 +68,21 @@ public:
 
 private:
     std::unique_ptr<ScreenSet> screens_;
+};
+
+// Records, when its window is shown, whether the screen being left was still visible.
+class TShowWatcher : public QObject {
+public:
+    TShowWatcher(QWidget* target, const QWidget* leaving);
+    ~TShowWatcher() override;
+    std::optional<bool> LeavingVisibleAtShow;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+
+private:
+    QWidget* target_;
+    const QWidget* leaving_;
 };
 
 // The child of that object name; fails the test (throws) when there is none.
@@ -80,5 +99,6 @@ T* Child(QObject* parent, const char* name) {
 QAction* MenuItem(QWidget* window, const char* name);
 
 // Sends one key with its text, as typing would; works for Cyrillic too.
-void TypeKey(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeKey(QWidget* target, int key, const QString& text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeText(QWidget* target, const QString& text);
