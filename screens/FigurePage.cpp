@@ -16,7 +16,6 @@
 #include "toolkit/Controls.h"
 #include "toolkit/CoreText.h"
 #include "toolkit/FormulaMarks.h"
-#include "toolkit/FormulaReading.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Platform.h"
 
@@ -152,6 +151,14 @@ TFigurePage::TFigurePage(ScreenSet& screens, const TPageLayout& layout)
     for (const TPageControl& control : layout.Controls) {
         Add(control);
     }
+    // A screen reader reads the formula whole, its marks in their places, and the
+    // legend with its letters in their gaps.
+    if (formula_ != nullptr) {
+        formula_->setAccessibleName(FormulaReading(formula_->text(), formulaMarks_));
+    }
+    if (legend_ != nullptr && !legendLetters_.empty()) {
+        legend_->setAccessibleName(LegendReading(legend_->text(), legendLetters_));
+    }
 
     // The focus goes round the buttons in the order they were made.
     QWidget* previous = nullptr;
@@ -201,7 +208,6 @@ void TFigurePage::Add(const TPageControl& control) {
     switch (control.Shows) {
         case TShows::shFormula:
             formula_ = label;
-            ReadFormula(label);
             KeepNamedBaseline(label);
             if (style.AutoSize) {
                 label->adjustSize();
@@ -213,13 +219,14 @@ void TFigurePage::Add(const TPageControl& control) {
         case TShows::shFormulaMark1:
         case TShows::shFormulaMark2: {
             const TFigureMark& mark = figure.FormulaMarks.at(control.Shows == TShows::shFormulaMark1 ? 0 : 1);
-            PlaceFormulaMark(label, Made(formula_), QChar(mark.After), mark.Occurrence, mark.Role);
+            formulaMarks_.push_back(
+                PlaceFormulaMark(label, Made(formula_), QChar(mark.After), mark.Occurrence, mark.Role));
             break;
         }
         case TShows::shLegendMark1:
         case TShows::shLegendMark2: {
             const TFigureMark& mark = figure.LegendMarks.at(control.Shows == TShows::shLegendMark1 ? 0 : 1);
-            PlaceGapLetter(label, Made(legend_), mark.Occurrence);
+            legendLetters_.push_back(PlaceGapLetter(label, Made(legend_), mark.Occurrence));
             break;
         }
         default:

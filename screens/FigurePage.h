@@ -9,12 +9,14 @@
 #include <QRect>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "core/FigureCatalogue.h"
 #include "core/ScreenId.h"
 #include "core/SwitchingTable.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
+#include "toolkit/FormulaReading.h"
 
 class QAction;
 class QLabel;
@@ -136,4 +138,6 @@ private:
     TFigureIndex figure_;
     QLabel* formula_ = nullptr;  // what the marks stand beside
     QLabel* legend_ = nullptr;
+    std::vector<TReadMark> formulaMarks_;  // as the formula's reading takes them
+    std::vector<TGapLetter> legendLetters_;
 };

@@ -18,9 +18,7 @@ void SetUpToolkit(QApplication& app) {
     SetUpDesktopSession(app);
 }
 
-// The platform is picked before the toolkit starts on one.
-TApplication::TApplication(int& argc, char** argv)
-    : startUp_(argc > 0 ? argv[0] : nullptr), app_((PrepareDesktopSession(argc, argv), argc), argv) {
+TApplication::TApplication(int& argc, char** argv) : startUp_(argc, argv), app_(argc, argv) {
     startUp_.Started(&app_);
     SetUpToolkit(app_);
 }

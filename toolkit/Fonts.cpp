@@ -126,22 +126,19 @@ QString LayoutFace(const QFont& font) {
 
 QFont MakeFont(const char* face, int pixelHeight, bool bold, bool italic) {
     QFont font;
+    font.setFamilies({QString::fromLatin1(face)});
     for (std::size_t index = 0; index < LayoutFaces.size(); ++index) {
-        if (QLatin1StringView(face) == QLatin1StringView(LayoutFaces[index].Face)) {
-            font.setFamilies(familiesOfFace[index].isEmpty() ? QStringList{QString::fromLatin1(face)}
-                                                             : familiesOfFace[index]);
+        if (QLatin1StringView(face) == QLatin1StringView(LayoutFaces[index].Face) &&
+            !familiesOfFace[index].isEmpty()) {
+            font.setFamilies(familiesOfFace[index]);
+            break;
         }
-    }
-    if (font.families().isEmpty()) {
-        font.setFamily(QString::fromLatin1(face));
     }
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);
-    font.setStyleHint(QFont::SansSerif);
-    if (QLatin1StringView(face) == QLatin1StringView(TimesNewRoman)) {
-        font.setStyleHint(QFont::Serif);
-    }
+    font.setStyleHint(QLatin1StringView(face) == QLatin1StringView(TimesNewRoman) ? QFont::Serif
+                                                                                   : QFont::SansSerif);
     return font;
 }
 

@@ -94,12 +94,12 @@ void KeepNamedBaseline(QLabel* formula) {
     }
 }
 
-void PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occurrence, TMarkRole role) {
+TReadMark PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occurrence, TMarkRole role) {
     const QString text = formula->text();
     const qsizetype end = EndOfLetter(text, letter, occurrence);
-    ReadMarkInFormula(formula, {end, mark->text(), role});
+    const TReadMark read{end, mark->text(), role};
     if (KeepsLayoutPlace(mark, formula)) {
-        return;
+        return read;
     }
     const QFontMetrics formulaMetrics = formula->fontMetrics();
     const QFontMetrics markMetrics = mark->fontMetrics();
@@ -116,18 +116,20 @@ void PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occurrenc
         y = baseline - formulaMetrics.capHeight() - (markMetrics.ascent() - markMetrics.capHeight());
     }
     mark->move(x, y);
+    return read;
 }
 
-void PlaceGapLetter(QLabel* mark, QLabel* legend, int gap) {
+TGapLetter PlaceGapLetter(QLabel* mark, QLabel* legend, int gap) {
     const QString text = legend->text();
     const TGap blanks = GapOf(text, gap);
-    ReadLetterInGap(legend, {blanks.Start, blanks.Length, mark->text()});
+    const TGapLetter read{blanks.Start, blanks.Length, mark->text()};
     if (KeepsLayoutPlace(mark, legend)) {
-        return;
+        return read;
     }
     const QFontMetrics legendMetrics = legend->fontMetrics();
     const int gapLeft = TextLeftOf(legend) + legendMetrics.horizontalAdvance(text.left(blanks.Start));
     const int gapWidth = legendMetrics.horizontalAdvance(text.mid(blanks.Start, blanks.Length));
     const int baseline = BaselineOf(legend);
     mark->move(gapLeft + (gapWidth - mark->width()) / 2, baseline - mark->fontMetrics().ascent());
+    return read;
 }

@@ -8,19 +8,20 @@
 #include <QChar>
 
 #include "core/FigureCatalogue.h"
+#include "toolkit/FormulaReading.h"
 
 class QLabel;
 
 // Moves `mark` right after the `occurrence`-th `letter` (counting from 1) of the
 // formula's text: an exponent raised to the top of the capitals, a subscript
 // lowered to the foot of the letters. Both labels are children of one parent.
-// The formula's accessible name then reads the mark in its place.
-void PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occurrence, TMarkRole role);
+// Gives the mark as the formula's reading takes it.
+TReadMark PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occurrence, TMarkRole role);
 
 // Moves `mark` into the middle of the `gap`-th run of blanks (counting from 1) of
 // the legend's text, standing on the legend's baseline.
-// The legend's accessible name then reads the letter in its gap.
-void PlaceGapLetter(QLabel* mark, QLabel* legend, int gap);
+// Gives the letter as the legend's reading takes it.
+TGapLetter PlaceGapLetter(QLabel* mark, QLabel* legend, int gap);
 
 // With a stand-in face, moves the formula's text down (by a top margin inside the
 // label, which keeps its place) onto the baseline the named face would give it, so

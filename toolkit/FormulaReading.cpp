@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/FormulaReading.h"
 
-#include <QLabel>
 #include <QStringList>
-#include <QVariant>
 #include <algorithm>
 
 namespace {
-
-// The marks and letters read so far, kept on their label.
-constexpr char MarksProperty[] = "tutorReadMarks";
 
 QString ExponentReading(const QString& exponent) {
     if (exponent == u"2") {
@@ -86,32 +81,4 @@ QString LegendReading(const QString& legend, std::vector<TGapLetter> letters) {
         reading.replace(letter.Start, letter.Length, u' ' + letter.Letter + u' ');
     }
     return reading;
-}
-
-void ReadFormula(QLabel* formula) {
-    std::vector<TReadMark> marks;
-    for (const QVariant& kept : formula->property(MarksProperty).toList()) {
-        const QVariantList mark = kept.toList();
-        marks.push_back({mark[0].toLongLong(), mark[1].toString(), static_cast<TMarkRole>(mark[2].toInt())});
-    }
-    formula->setAccessibleName(FormulaReading(formula->text(), std::move(marks)));
-}
-
-void ReadMarkInFormula(QLabel* formula, const TReadMark& mark) {
-    QVariantList kept = formula->property(MarksProperty).toList();
-    kept.append(QVariant(QVariantList{mark.After, mark.Text, static_cast<int>(mark.Role)}));
-    formula->setProperty(MarksProperty, kept);
-    ReadFormula(formula);
-}
-
-void ReadLetterInGap(QLabel* legend, const TGapLetter& letter) {
-    QVariantList kept = legend->property(MarksProperty).toList();
-    kept.append(QVariant(QVariantList{letter.Start, letter.Length, letter.Letter}));
-    legend->setProperty(MarksProperty, kept);
-    std::vector<TGapLetter> letters;
-    for (const QVariant& each : kept) {
-        const QVariantList gap = each.toList();
-        letters.push_back({gap[0].toLongLong(), gap[1].toLongLong(), gap[2].toString()});
-    }
-    legend->setAccessibleName(LegendReading(legend->text(), std::move(letters)));
 }

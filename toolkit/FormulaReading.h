@@ -3,15 +3,13 @@
 // What a screen reader reads for a formula and its marks, which stand in labels of
 // their own: the whole formula in reading order, its signs and quantities apart, a
 // subscript after its letter, an exponent of 2 as "в квадрате"; and a legend with
-// the letters that fill its gaps. The labels keep their texts; only the formula's
-// and the legend's accessible names change.
+// the letters that fill its gaps. The page names its formula and legend labels by
+// these readings; every label keeps its text.
 
 #include <QString>
 #include <vector>
 
 #include "core/FigureCatalogue.h"
-
-class QLabel;
 
 struct TReadMark {
     qsizetype After;  // the index in the formula just past the letter it belongs to
@@ -32,9 +30,3 @@ struct TGapLetter {
 // The legend with each gap given its letter: "где     - это высота" with h reads
 // "где h - это высота".
 QString LegendReading(const QString& legend, std::vector<TGapLetter> letters);
-
-// Names the formula label by its reading, with the marks added so far.
-void ReadFormula(QLabel* formula);
-void ReadMarkInFormula(QLabel* formula, const TReadMark& mark);
-// Names the legend label by its reading, with the letters added so far.
-void ReadLetterInGap(QLabel* legend, const TGapLetter& letter);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "toolkit/DesktopSession.h"
 #include "toolkit/EndingSignals.h"
 
 namespace {
@@ -64,12 +65,13 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-TStartUp::TStartUp(const char* programPath) {
+TStartUp::TStartUp(int argc, char** argv) {
     CatchEndingSignals();
-    if (programPath != nullptr && *programPath != '\0') {
-        programName = QByteArray(programPath);
+    if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0') {
+        programName = QByteArray(argv[0]);
         programName = programName.mid(programName.lastIndexOf('/') + 1);
     }
+    PrepareDesktopSession(argc, argv);
     const std::lock_guard lock(keeping);
     kept = new std::vector<TKeptMessage>;
     handlerBefore = qInstallMessageHandler(WhileStarting);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program does before and while the toolkit starts: the ending signals
-// are caught from the first moment, and a toolkit that cannot reach a display
+// are caught from the first moment, the window platform is picked for the desktop
+// session, and a toolkit that cannot reach a display
 // ends the run with one clear line on standard error and status 1, where Qt
 // would print its own lines and abort.
 
@@ -10,7 +11,7 @@ class QObject;
 class TStartUp {
 public:
     // Before the application object is made.
-    explicit TStartUp(const char* programPath);
+    TStartUp(int argc, char** argv);
     TStartUp(const TStartUp&) = delete;
     TStartUp& operator=(const TStartUp&) = delete;
 
