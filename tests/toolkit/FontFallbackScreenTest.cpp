@@ -37,6 +37,9 @@ struct TEntry {
     bool Paste;
 };
 
+// The case's name in test listings, in place of its bytes.
+void PrintTo(const TEntry& entry, std::ostream* out) { *out << entry.How; }
+
 class FontFallback : public ::testing::TestWithParam<TEntry> {};
 
 // Chinese: none of the program's families has it; the test set-up installs a font that does.

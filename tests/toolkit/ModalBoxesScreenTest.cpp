@@ -65,13 +65,22 @@ TEST(MessageBox, TitleLowersEveryLetterAfterTheFirstInAnyScript) {
     }
 }
 
-// Runs the box and answers it, once it is up, with the given action.
+// Runs the box and answers it, once it has the keyboard, with the given action. On X
+// the focus comes after the expose, and a mnemonic sent before it is lost; an answer
+// that does not close the box fails the case instead of leaving it waiting.
 bool AnswerConfirm(const std::function<void(QMessageBox&)>& answer) {
     const auto box = MakeConfirmBox(QStringLiteral("вы хотите закончить тест?"));
     QTimer::singleShot(0, box.get(), [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box.get()));
         answer(*box);
     });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, box.get(), [&] {
+        ADD_FAILURE() << "the answer did not close the box";
+        box->done(QMessageBox::Cancel);
+    });
+    watchdog.start(20000);
     box->exec();
     return IsYes(*box);
 }
