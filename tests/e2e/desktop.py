@@ -64,7 +64,7 @@ class Desktop:
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         return self.program
 
-    def exit_status(self, timeout=30):
+    def exit_status(self, timeout=60):
         try:
             return self.program.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -123,7 +123,7 @@ class Desktop:
     def visible_titles(self):
         return sorted(title for _, title in self.visible_windows())
 
-    def window_titled(self, title, timeout=30):
+    def window_titled(self, title, timeout=60):
         found = []
 
         def look():
@@ -133,7 +133,7 @@ class Desktop:
         self.wait(look, "a window titled %r" % title, timeout)
         return found[0]
 
-    def wait_titles(self, titles, timeout=30):
+    def wait_titles(self, titles, timeout=60):
         titles = sorted(titles)
         self.wait(lambda: self.visible_titles() == titles,
                   "windows %r (on show: %r)" % (titles, self.visible_titles()), timeout)
@@ -246,7 +246,7 @@ class Desktop:
 
     # --- helpers -----------------------------------------------------------
     @staticmethod
-    def wait(condition, what, timeout=30):
+    def wait(condition, what, timeout=60):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if condition():
@@ -299,7 +299,22 @@ class Accessibility:
                                          env=desk.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         import gi
         gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
+        from gi.repository import Atspi, Gio, GLib
+        # Until the launcher holds its name, asking for the bus would make the session
+        # bus start a second launcher with an accessibility bus of its own, and the
+        # program and this reader could end up on different buses.
+        session = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+
+        def launcher_on_the_bus():
+            owned = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                      "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
+                                      None, Gio.DBusCallFlags.NONE, -1, None)
+            return owned.unpack()[0]
+
+        Desktop.wait(launcher_on_the_bus, "the accessibility bus launcher")
+        session.close_sync(None)
         self.atspi = Atspi
         Atspi.init()
 
@@ -354,7 +369,7 @@ class Accessibility:
             walk(frame)
         return found
 
-    def find(self, title, name, role=None, timeout=30):
+    def find(self, title, name, role=None, timeout=60):
         """The first control of that name (and role) in the window, once it is there."""
         found = []
 

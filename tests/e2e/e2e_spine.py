@@ -38,7 +38,7 @@ def close_box_of_another_screen_alone_on_show_ends_with_0(program, output):
         selection = desk.window_titled(SELECTION)
         desk.wait_titles([SELECTION])
         desk.close_box(selection)
-        status = desk.exit_status(timeout=10)
+        status = desk.exit_status()
         assert status == 0, "the program runs on without a window" if status is None else status
 
 

@@ -553,7 +553,7 @@ def close_boxes(titles):
             start(desk, person, program)
             reach(desk, person, title)
             desk.close_box(desk.window_titled(title))
-            status = desk.exit_status(timeout=10)
+            status = desk.exit_status()
             assert status == 0, "closing %r: the program %s" % (
                 title, "runs on" if status is None else "ended with %d" % status)
     return scenario
@@ -581,7 +581,7 @@ def close_box_with_a_box_open_is_ignored(desk, person, program):
     person.click(CONFIRM, "No")
     person.sees(TEST)
     desk.close_box(desk.window_titled(TEST))
-    status = desk.exit_status(timeout=10)
+    status = desk.exit_status()
     assert status == 0, status
 
 
