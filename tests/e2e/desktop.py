@@ -42,9 +42,27 @@ class Desktop:
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.wait(lambda: self._atom_value(self.root, "_NET_SUPPORTING_WM_CHECK") is not None,
                       "openbox to manage the screen")
+            self.wait(self._window_manager_maps_a_window, "openbox to map a window")
         self.program = None
         if accessibility:
             self.accessibility = Accessibility(self)
+
+    def _window_manager_maps_a_window(self):
+        """Maps a small window and sees whether openbox takes it in within a while.
+        Openbox names itself on the root before its start is over, and a window
+        mapped in between may be left unmapped for good."""
+        probe = self.root.create_window(0, 0, 8, 8, 0, self.x.screen().root_depth)
+        probe.map()
+        self.x.sync()
+        deadline = time.monotonic() + 2
+        managed = False
+        while not managed and time.monotonic() < deadline:
+            managed = probe.get_full_property(self._atom("WM_STATE"), X.AnyPropertyType) is not None
+            if not managed:
+                time.sleep(0.02)
+        probe.destroy()
+        self.x.sync()
+        return managed
 
     # --- the program -------------------------------------------------------
     def start(self, program, extra_env=None, cwd=None, wrapper=(), unset=()):
