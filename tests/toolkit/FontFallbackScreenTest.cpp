@@ -72,6 +72,6 @@ TEST_P(FontFallback, ListTextInAnotherScriptShowsAsInAPlainField) {
 
 INSTANTIATE_TEST_SUITE_P(TypedAndPasted, FontFallback,
                          ::testing::Values(TEntry{"Typed", false}, TEntry{"Pasted", true}),
-                         [](const auto& info) { return std::string(info.param.How); });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -74,13 +74,10 @@ bool AnswerConfirm(const std::function<void(QMessageBox&)>& answer) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(box.get()));
         answer(*box);
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, box.get(), [&] {
+    QTimer::singleShot(20000, box.get(), [&] {
         ADD_FAILURE() << "the answer did not close the box";
         box->done(QMessageBox::Cancel);
     });
-    watchdog.start(20000);
     box->exec();
     return IsYes(*box);
 }
