@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/HelpRequest.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/CoreText.h"
@@ -28,7 +29,8 @@ const char* CaptionOf(TFigureIndex figure) {
     static const auto captions = [] {
         std::array<std::string, FigureCount> result;
         for (TFigureIndex index = 1; index <= FigureCount; ++index) {
-            result[static_cast<std::size_t>(index - 1)] = std::string(FigureCatalogue::Entry(index).PageCaption);
+            result[static_cast<std::size_t>(index - 1)] =
+                std::string(FigureCatalogue::Entry(index).PageCaption);
         }
         return result;
     }();
@@ -159,6 +161,11 @@ TFigurePage::TFigurePage(ScreenSet& screens, const TPageLayout& layout)
     if (legend_ != nullptr && !legendLetters_.empty()) {
         legend_->setAccessibleName(LegendReading(legend_->text(), legendLetters_));
     }
+    // Heard as the focus first comes in: the figure, its definition and its formula.
+    if (formula_ != nullptr) {
+        arrival_ << formula_->accessibleName();
+    }
+    SetArrivalText(Client(), arrival_.join(u' '));
 
     // The focus goes round the buttons in the order they were made.
     QWidget* previous = nullptr;
@@ -189,8 +196,8 @@ void TFigurePage::Add(const TPageControl& control) {
         }
         case TControlKind::ckButton: {
             const TButtonTemplate button = ButtonTemplate(control.Shows, figure_);
-            QPushButton* made = AddButton(client, control.Name, control.Box, QString::fromUtf8(button.Caption),
-                                          FontOf(control.Font), hint);
+            QPushButton* made = AddButton(client, control.Name, control.Box,
+                                          QString::fromUtf8(button.Caption), FontOf(control.Font), hint);
             connect(made, &QPushButton::clicked, this, [this, command = button.Command] { Give(command); });
             const std::array<QPushButton**, 4> members = {&Button1, &Button2, &Button3, &Button4};
             *members.at(NumberOf(control.Name) - 1) = made;
@@ -206,6 +213,16 @@ void TFigurePage::Add(const TPageControl& control) {
     QLabel* label = AddLabel(client, control.Name, control.Box, CoreText(FieldText(figure, control.Shows)),
                              FontOf(control.Font), style);
     switch (control.Shows) {
+        case TShows::shHeading:
+            MarkAsHeading(label);
+            arrival_ << label->text().simplified();
+            break;
+        case TShows::shDefinition1:
+        case TShows::shDefinition2:
+        case TShows::shDefinition3:
+        case TShows::shIntro:
+            arrival_ << label->text().simplified();
+            break;
         case TShows::shFormula:
             formula_ = label;
             KeepNamedBaseline(label);
