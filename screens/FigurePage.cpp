@@ -161,11 +161,6 @@ TFigurePage::TFigurePage(ScreenSet& screens, const TPageLayout& layout)
     if (legend_ != nullptr && !legendLetters_.empty()) {
         legend_->setAccessibleName(LegendReading(legend_->text(), legendLetters_));
     }
-    // Heard as the focus first comes in: the figure, its definition and its formula.
-    if (formula_ != nullptr) {
-        arrival_ << formula_->accessibleName();
-    }
-    SetArrivalText(Client(), arrival_.join(u' '));
 
     // The focus goes round the buttons in the order they were made.
     QWidget* previous = nullptr;
@@ -214,14 +209,9 @@ void TFigurePage::Add(const TPageControl& control) {
                              FontOf(control.Font), style);
     switch (control.Shows) {
         case TShows::shHeading:
+            // On arrival a screen reader says the heading, then the page's texts.
             MarkAsHeading(label);
-            arrival_ << label->text().simplified();
-            break;
-        case TShows::shDefinition1:
-        case TShows::shDefinition2:
-        case TShows::shDefinition3:
-        case TShows::shIntro:
-            arrival_ << label->text().simplified();
+            SetArrivalText(client, label->text());
             break;
         case TShows::shFormula:
             formula_ = label;

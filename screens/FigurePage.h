@@ -7,7 +7,6 @@
 
 #include <QChar>
 #include <QRect>
-#include <QStringList>
 #include <array>
 #include <span>
 #include <vector>
@@ -139,7 +138,6 @@ private:
     TFigureIndex figure_;
     QLabel* formula_ = nullptr;  // what the marks stand beside
     QLabel* legend_ = nullptr;
-    QStringList arrival_;  // the heading, definition and intro, for a screen reader on arrival
     std::vector<TReadMark> formulaMarks_;  // as the formula's reading takes them
     std::vector<TGapLetter> legendLetters_;
 };

@@ -187,16 +187,29 @@ void InstallAccessibility() {
     qApp->installEventFilter(new TShowHideRenewal(qApp));
 }
 
+namespace {
+
+// An interface made before the kind was known (setting a name makes one) gives
+// way to one of the kind.
+void SetKind(QWidget* widget, TAccessibleKind kind) {
+    widget->setProperty(KindProperty, static_cast<int>(kind));
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+}  // namespace
+
 void MarkAsGroup(QWidget* panel) {
-    panel->setProperty(KindProperty, static_cast<int>(TAccessibleKind::akGroup));
+    SetKind(panel, TAccessibleKind::akGroup);
 }
 
 void MarkAsHeading(QLabel* label) {
-    label->setProperty(KindProperty, static_cast<int>(TAccessibleKind::akHeading));
+    SetKind(label, TAccessibleKind::akHeading);
 }
 
 void MarkAsReadWithin(QLabel* label) {
-    label->setProperty(KindProperty, static_cast<int>(TAccessibleKind::akReadWithin));
+    SetKind(label, TAccessibleKind::akReadWithin);
 }
 
 void SetArrivalText(QWidget* area, const QString& text) {

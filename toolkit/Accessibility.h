@@ -23,6 +23,6 @@ void MarkAsHeading(QLabel* label);
 // legend's letter): drawn as ever, not read as a line of its own.
 void MarkAsReadWithin(QLabel* label);
 
-// What a screen reader says as the focus comes into the area on the screen's
-// arrival (a page's figure, definition and formula; an instruction).
+// The area's name, which a screen reader says as the focus comes into the area on
+// the screen's arrival, followed by the texts of the labels inside it.
 void SetArrivalText(QWidget* area, const QString& text);

@@ -75,7 +75,7 @@ class Student:
 def with_student(scenario):
     def run(program, output):
         with Desktop(accessibility=True) as desk:
-            desk.map_keys("к")
+            desk.map_keys("К")
             student = Student(desk, output, "screen-reader-" + scenario.__name__)
             try:
                 desk.start(program)
@@ -108,7 +108,7 @@ def theory(desk, student):
     start_review = student.reads_window("start screen, flat review")
     student.shoot(START, "screen-reader-start.png")
     student.arrives("selection screen, arrival", SELECTION, "Return")
-    typed = student.hears("selection screen, typing к", "U043A")
+    typed = student.hears("selection screen, typing К", "U041A")
     student.shoot(SELECTION, "screen-reader-selection.png")
     student.arrives("circle page, arrival", CIRCLE_PAGE, "Return")
     page_review = student.reads_window("circle page, flat review")
@@ -152,10 +152,12 @@ def test(desk, student):
     student.arrives("leave question, arrival", CONFIRM, "Return")
     student.arrives("leave question answered No", TEST, "Escape")
 
-    says(student.heard["test start screen, arrival"], "Начало теста", "Назад в начальное меню")
+    says(student.heard["test start screen, arrival"], "Начало теста", "Для того чтобы начать тест",
+         "Назад в начальное меню")
     says(student.heard["question 1, arrival"], "Вопрос №", "1", first)
     says(student.heard["question 2, arrival"], "Вопрос №", "2", second)
     says(result, "Результат ", "баллов", "Заново")
+    says_not(result, "Вопрос №")
     says(student.heard["leave question, arrival"], "Confirm", "вы хотите закончить тест?", "Yes")
 
 

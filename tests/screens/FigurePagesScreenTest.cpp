@@ -17,11 +17,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/FigureCatalogue.h"
 #include "core/HelpRequest.h"
 #include "core/SwitchScreen.h"
 #include "screens/FigurePage.h"
 #include "support/ScreenTesting.h"
-#include "core/FigureCatalogue.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"

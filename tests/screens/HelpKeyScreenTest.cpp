@@ -2,10 +2,10 @@
 // F1 on every screen with a help item makes the request that item makes, and
 // changes no screen; on the test screen, which has no help item, it does nothing.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/ScreenSet.h"
 #include "support/ScreenTesting.h"
