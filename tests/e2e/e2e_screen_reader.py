@@ -123,8 +123,11 @@ def theory(desk, student):
     says(typed, "Круг")
     says_not(typed, "спискак")
     arrival = student.heard["circle page, arrival"]
-    says(arrival, "Круг", "равно пи", "в квадрате", "Назад в меню выбора фигур")
-    says_not(arrival, "рамка")
+    says(arrival, "Круг панель", "Круг - это плоскость ограниченная окружностью.", "S равно пи r в квадрате",
+         "Назад в меню выбора фигур")
+    # The figure and its formula before the focused button.
+    text = joined(arrival)
+    assert text.index("S равно пи") < text.index("Назад в меню выбора фигур"), arrival
     # The formula once, its exponent not as a line of its own; pi as pi.
     says(page_review, "S равно пи r в квадрате")
     assert "2" not in page_review, page_review
