@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "core/FigureNames.h"
 #include "core/HelpRequest.h"
 #include "core/SwitchingTable.h"
+#include "core/FigureNames.h"
 #include "toolkit/Colours.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/Controls.h"
