@@ -135,10 +135,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
         case TAccessibleKind::akReadWithin:
             return new TAccessibleReadWithin(widget);
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (qobject_cast<QPushButton*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) {
-            return new TAccessibleButton(button);
-        }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return new TAccessibleButton(button);
     }
     return nullptr;
 }
