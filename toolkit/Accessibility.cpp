@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVariant>
 
 namespace {
@@ -42,14 +41,11 @@ QString WithoutMnemonic(const QString& text) {
     return plain;
 }
 
-// A push or radio button as Qt presents it, whose actions a modal box over its
-// window refuses.
+// A push button as Qt presents it, whose actions a modal box over its window refuses.
 class TAccessibleButton : public QAccessibleWidget {
 public:
     explicit TAccessibleButton(QAbstractButton* button)
-        : QAccessibleWidget(button, qobject_cast<QRadioButton*>(button) != nullptr
-                                        ? QAccessible::RadioButton
-                                        : QAccessible::PushButton) {}
+        : QAccessibleWidget(button, QAccessible::PushButton) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -76,7 +72,7 @@ public:
     QStringList actionNames() const override {
         QStringList names;
         if (widget()->isEnabled()) {
-            names << (role() == QAccessible::RadioButton ? toggleAction() : pressAction());
+            names << pressAction();
         }
         return names + QAccessibleWidget::actionNames();
     }
@@ -85,7 +81,7 @@ public:
         if (BlockedByModalBox(widget())) {
             return;
         }
-        if (action == pressAction() || action == toggleAction()) {
+        if (action == pressAction()) {
             if (widget()->isEnabled()) {
                 Button()->animateClick();
             }
