@@ -146,6 +146,27 @@ class ScreenReader:
         """Flat review's "read the window": the keypad's plus twice."""
         return self.after("KP_Add", "KP_Add")
 
+    def _own_processes(self):
+        """The processes whose command line names this reader's folder."""
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open("/proc/%s/cmdline" % entry, "rb") as f:
+                    if self.home.encode() in f.read():
+                        found.append(int(entry))
+            except OSError:
+                continue
+        return found
+
+    @staticmethod
+    def _signal(pid, number):
+        try:
+            os.kill(pid, number)
+        except ProcessLookupError:
+            pass
+
     def close(self):
         """Ends Orca and its speech server; leaves Orca's whole debug output in the log file."""
         if self.orca.poll() is None:
@@ -155,13 +176,16 @@ class ScreenReader:
             except subprocess.TimeoutExpired:
                 os.killpg(self.orca.pid, signal.SIGKILL)
                 self.orca.wait()
-        # The speech server Orca started for itself.
-        pid_file = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
-        try:
-            with open(pid_file) as f:
-                os.kill(int(f.read().strip()), signal.SIGTERM)
-        except (OSError, ValueError):
-            pass
+        # The speech server Orca started for itself, known by its socket in our folder.
+        servers = self._own_processes()
+        for pid in servers:
+            self._signal(pid, signal.SIGTERM)
+        deadline = time.monotonic() + 3
+        while servers and time.monotonic() < deadline:
+            time.sleep(0.1)
+            servers = self._own_processes()
+        for pid in servers:
+            self._signal(pid, signal.SIGKILL)
         with self.lock, open(self.log_path, "w", encoding="utf-8") as f:
             f.write("\n".join(self.lines) + "\n")
         os.close(self.slave)
