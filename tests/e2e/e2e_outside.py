@@ -280,6 +280,67 @@ def a_signal_while_the_toolkit_starts_ends_the_program_with_0(program, output):
                 held.close()
 
 
+class SilentDisplay:
+    """A display that takes the program's connection and never answers: a Unix
+    socket in the display folder under a free number. The program then waits
+    inside the toolkit's start for good."""
+
+    def __init__(self):
+        self.number = free_display_number()
+        self.path = "/tmp/.X11-unix/X%d" % self.number
+        os.makedirs("/tmp/.X11-unix", exist_ok=True)
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.path)
+        self.listener.listen(4)
+        self.held = []
+        self.connected = threading.Event()
+        threading.Thread(target=self._hold, daemon=True).start()
+
+    def _hold(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            self.held.append(client)
+            self.connected.set()
+
+    def close(self):
+        self.listener.close()
+        for client in self.held:
+            client.close()
+        os.unlink(self.path)
+
+
+def a_signal_while_the_display_never_answers_ends_the_program_with_0(program, output):
+    """Start-up blocked for good inside the toolkit: each ending signal ends the
+    program at once with status 0, as its default action would have."""
+    with tempfile.TemporaryDirectory() as runtime:
+        os.chmod(runtime, 0o700)
+        for sent in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            silent = SilentDisplay()
+            try:
+                env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                env.update(DISPLAY=":%d" % silent.number, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+                started = subprocess.Popen([program], env=env, cwd=runtime,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    assert silent.connected.wait(30), "the program did not reach the display"
+                    time.sleep(0.3)
+                    assert started.poll() is None, "the program ended by itself: %r" % started.returncode
+                    started.send_signal(sent)
+                    status = started.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    raise AssertionError("%s did not end the program" % sent.name)
+                finally:
+                    if started.poll() is None:
+                        started.kill()
+                        started.wait()
+                assert status == 0, "%s: status %r" % (sent.name, status)
+            finally:
+                silent.close()
+
+
 # --- small screens ------------------------------------------------------------------------
 
 def each_screen(desk, person, visit):
@@ -336,6 +397,7 @@ SCENARIOS = {scenario.__name__: scenario for scenario in (
     no_display_gives_one_line_and_status_1,
     a_closed_standard_error_does_not_end_the_program,
     a_signal_while_the_toolkit_starts_ends_the_program_with_0,
+    a_signal_while_the_display_never_answers_ends_the_program_with_0,
 )}
 SCENARIOS.update({scenario.__name__: with_desktop(scenario) for scenario in (
     help_opener_holds_no_descriptor_of_the_program,
