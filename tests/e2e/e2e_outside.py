@@ -12,6 +12,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 
 from desktop import Desktop
 from e2e_walk import (DOCUMENT, PAGES, SELECTION, START, TEST, TEST_START, every_screen_with_a_menu, lines_of,
@@ -127,6 +128,32 @@ def help_without_a_document_starts_nothing_and_says_where_it_looked(desk, person
         assert len(said) == 1, said
         for folder in (alone, work, os.path.join(root, "share", "area-tutor")):
             assert folder in said[0], (folder, said[0])
+
+
+def help_beside_a_program_in_a_folder_named_by_bytes_that_are_no_text(desk, person, program):
+    """The program and its document copied into a folder named by the bytes FF FE;
+    the current folder holds a planted document: the one beside the program opens."""
+    with tempfile.TemporaryDirectory() as root:
+        opener = OpenerBehindABlank(root, "opener")
+        odd = os.path.join(os.fsencode(root), b"\xff\xfe")
+        work = os.path.join(root, "work")
+        os.makedirs(odd)
+        os.makedirs(work)
+        copy = os.path.join(odd, os.fsencode(os.path.basename(program)))
+        shutil.copy2(program, copy)
+        with open(os.path.join(odd, os.fsencode(DOCUMENT)), "w") as f:
+            f.write("help\n")
+        with open(os.path.join(work, DOCUMENT), "w") as f:
+            f.write("planted\n")
+        desk.start(os.fsdecode(copy), extra_env=opener.env, cwd=work)
+        person.sees(START)
+        desk.activate(desk.window_titled(START))
+        person.choose(START, "Справка")
+        desk.wait(lambda: len(lines_of(opener.opened)) == 1, "the opener to be started")
+        url = lines_of(opener.opened)[0]
+        assert url.startswith("file://"), url
+        opened = urllib.parse.unquote_to_bytes(url[len("file://"):])
+        assert opened == os.path.join(odd, os.fsencode(DOCUMENT)), (url, opened)
 
 
 # --- typing with the list open ---------------------------------------------------------------
@@ -403,6 +430,7 @@ SCENARIOS.update({scenario.__name__: with_desktop(scenario) for scenario in (
     help_opener_holds_no_descriptor_of_the_program,
     help_opener_is_found_in_a_path_folder_with_a_blank,
     help_without_a_document_starts_nothing_and_says_where_it_looked,
+    help_beside_a_program_in_a_folder_named_by_bytes_that_are_no_text,
     typing_with_the_list_open_completes_as_with_it_closed,
     windows_open_at_their_layout_places_where_they_fit,
 )})

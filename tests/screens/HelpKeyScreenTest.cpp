@@ -2,10 +2,10 @@
 // F1 on every screen with a help item makes the request that item makes, and
 // changes no screen; on the test screen, which has no help item, it does nothing.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/ScreenSet.h"
 #include "support/ScreenTesting.h"
@@ -13,9 +13,13 @@
 
 namespace {
 
-QWidget* KeyTarget(TForm& form) { return form.focusWidget() != nullptr ? form.focusWidget() : &form; }
+QWidget* KeyTarget(TForm& form) {
+    return form.focusWidget() != nullptr ? form.focusWidget() : &form;
+}
 
-void PressF1(TForm& form) { QTest::keyClick(KeyTarget(form), Qt::Key_F1); }
+void PressF1(TForm& form) {
+    QTest::keyClick(KeyTarget(form), Qt::Key_F1);
+}
 
 // F1 held down: the press, then the keyboard's repeats, then the release.
 void HoldF1(TForm& form, int repeats) {
