@@ -156,6 +156,20 @@ def help_beside_a_program_in_a_folder_named_by_bytes_that_are_no_text(desk, pers
         assert opened == os.path.join(odd, os.fsencode(DOCUMENT)), (url, opened)
 
 
+def qt_options_are_taken_with_their_meaning(desk, person, program):
+    """Options of Qt's X11 platform and of QGuiApplication that the program
+    takes: -name names the windows' instance for the window manager."""
+    visual = "0x%x" % desk.x.screen().root_visual
+    desk.start(program, args=["-name", "tutor-instance", "-visual", visual, "--testability", "-nograb"])
+    person.sees(START)
+    window = desk.window_titled(START)
+    assert window.get_wm_class()[0] == "tutor-instance", window.get_wm_class()
+    desk.close_box(window)
+    assert desk.exit_status() == 0
+    said = desk.program.stderr.read().decode("utf-8", "replace")
+    assert "option" not in said, said
+
+
 # --- typing with the list open ---------------------------------------------------------------
 
 def typing_with_the_list_open_completes_as_with_it_closed(desk, person, program):
@@ -431,6 +445,7 @@ SCENARIOS.update({scenario.__name__: with_desktop(scenario) for scenario in (
     help_opener_is_found_in_a_path_folder_with_a_blank,
     help_without_a_document_starts_nothing_and_says_where_it_looked,
     help_beside_a_program_in_a_folder_named_by_bytes_that_are_no_text,
+    qt_options_are_taken_with_their_meaning,
     typing_with_the_list_open_completes_as_with_it_closed,
     windows_open_at_their_layout_places_where_they_fit,
 )})
