@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 
 namespace {
@@ -41,11 +44,29 @@ QString WithoutMnemonic(const QString& text) {
     return plain;
 }
 
-// A push button as Qt presents it, whose actions a modal box over its window refuses.
+// A push or radio button as Qt presents it, whose actions a modal box over its
+// window refuses.
 class TAccessibleButton : public QAccessibleWidget {
 public:
     explicit TAccessibleButton(QAbstractButton* button)
-        : QAccessibleWidget(button, QAccessible::PushButton) {}
+        : QAccessibleWidget(button, qobject_cast<QRadioButton*>(button) != nullptr
+                                        ? QAccessible::RadioButton
+                                        : QAccessible::PushButton) {}
+
+    // A radio button is where a click takes it: its circle and its text.
+    QRect rect() const override {
+        auto* radio = qobject_cast<QRadioButton*>(widget());
+        if (radio == nullptr) {
+            return QAccessibleWidget::rect();
+        }
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        option.icon = radio->icon();
+        option.iconSize = radio->iconSize();
+        const QRect click = radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, radio);
+        return click.translated(radio->mapToGlobal(QPoint(0, 0)));
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -72,7 +93,7 @@ public:
     QStringList actionNames() const override {
         QStringList names;
         if (widget()->isEnabled()) {
-            names << pressAction();
+            names << (role() == QAccessible::RadioButton ? toggleAction() : pressAction());
         }
         return names + QAccessibleWidget::actionNames();
     }
@@ -81,7 +102,7 @@ public:
         if (BlockedByModalBox(widget())) {
             return;
         }
-        if (action == pressAction()) {
+        if (action == pressAction() || action == toggleAction()) {
             if (widget()->isEnabled()) {
                 Button()->animateClick();
             }
@@ -131,8 +152,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
         case TAccessibleKind::akReadWithin:
             return new TAccessibleReadWithin(widget);
     }
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        return new TAccessibleButton(button);
+    if (qobject_cast<QPushButton*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr) {
+        return new TAccessibleButton(static_cast<QAbstractButton*>(widget));
     }
     return nullptr;
 }

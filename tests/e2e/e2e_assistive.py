@@ -155,17 +155,20 @@ def a_modal_box_refuses_assistive_actions_behind_it(desk, program):
     act(a11y, MESSAGE, "OK")
     desk.wait_titles([SELECTION])
 
-    # The leave question over the test screen: no answer, no second box.
+    # The leave question over the test screen: no option, no answer, no second box.
     act(a11y, SELECTION, "В начальное меню")
     desk.window_titled(START)
     act(a11y, START, "Тестирование")
     desk.window_titled(TEST_START)
     act(a11y, TEST_START, "НАЧАТЬ ТЕСТ")
     desk.window_titled(TEST)
+    option = next(node for role, name, node in a11y.controls(TEST) if role == "radio button")
     act(a11y, TEST, "Выход из теста")
     desk.window_titled(CONFIRM)
     refused_behind(desk, a11y, CONFIRM, TEST,
-                   [(TEST, "Принять ответ", "push button"), (TEST, "Выход из теста", "push button")])
+                   [(TEST, option.get_name(), "radio button"), (TEST, "Принять ответ", "push button"),
+                    (TEST, "Выход из теста", "push button")])
+    assert not a11y.has_state(option, "CHECKED"), "an option was chosen behind the box"
     accept = a11y.find(TEST, "Принять ответ")
     assert a11y.has_state(accept, "ENABLED"), "the answer was taken behind the box"
     act(a11y, CONFIRM, "No")
