@@ -479,8 +479,9 @@ int RunCompare(const TOptions& options) {
         for (std::size_t i = 0; i < showRuns[v].size(); ++i) {
             first.push_back(showRuns[v][i].First / showRuns[v][i].FirstEmpty);
             later.push_back(showRuns[v][i].Later / showRuns[v][i].LaterEmpty);
-            firstVsFirst.push_back(showRuns[v][i].First / showRuns[0][i].First);
-            laterVsFirst.push_back(showRuns[v][i].Later / showRuns[0][i].Later);
+            // Each against its own empty windows first, which carry the load of that moment.
+            firstVsFirst.push_back(first.back() / (showRuns[0][i].First / showRuns[0][i].FirstEmpty));
+            laterVsFirst.push_back(later.back() / (showRuns[0][i].Later / showRuns[0][i].LaterEmpty));
         }
         double worstFirst = 0, worstLater = 0;
         for (const auto& [name, values] : firstRatio[v]) {
