@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Screens.h"
-#include "bench/PaintWatch.h"
 #include "core/ScreenSet.h"
+#include "app/Screens.h"
 #include "core/SwitchScreen.h"
+#include "bench/PaintWatch.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -249,9 +249,8 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-// Starts this program in a child mode and reads what it reports; qtPath, when
-// given, goes to the child as TUTOR_QT_PATH.
-TChildRun RunChildProcess(const std::vector<std::string>& args, const std::string& qtPath = {}) {
+// Starts this program in a child mode and reads what it reports.
+TChildRun RunChildProcess(const std::vector<std::string>& args) {
     std::vector<std::string> all = {self, "--child"};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -269,24 +268,10 @@ TChildRun RunChildProcess(const std::vector<std::string>& args, const std::strin
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::strncmp(*variable, "TUTOR_QT_PATH=", 14) != 0) {
-            variables.emplace_back(*variable);
-        }
-    }
-    if (!qtPath.empty()) {
-        variables.push_back("TUTOR_QT_PATH=" + qtPath);
-    }
-    std::vector<char*> envp;
-    for (std::string& variable : variables) {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
     TChildRun run;
     pid_t pid = 0;
     run.Started = TClock::now();
-    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
         std::perror("posix_spawn");
         std::exit(1);
     }
@@ -368,144 +353,11 @@ int RunPhasesReport(int runs) {
 }
 
 struct TOptions {
-    std::vector<std::string> Compare;
     int Phases = 0;
     int Startups = 21;
     int ShowRuns = 7;
     int Passes = 8;
 };
-
-double Quantile(std::vector<double> values, double q) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const double at = q * static_cast<double>(values.size() - 1);
-    const std::size_t below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
-}
-
-std::string Spread(const std::vector<double>& values) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f [%.3f-%.3f]", Median(values), Quantile(values, 0.25),
-                  Quantile(values, 0.75));
-    return text;
-}
-
-// The same figures for several settings of TUTOR_QT_PATH, each iteration running
-// every setting once, in an order that turns round, so that the machine's changing
-// load falls on all of them alike. Each figure is also given against the first
-// setting's, paired by iteration: median [quartiles].
-int RunCompare(const TOptions& options) {
-    const std::vector<std::string>& variants = options.Compare;
-    const std::size_t count = variants.size();
-    const TChildRun warm = RunChildProcess({"program"});
-    const std::string width = warm.Values.at("size").at(0);
-    const std::string height = warm.Values.at("size").at(1);
-    RunChildProcess({"bare", width, height});
-    const auto order = [&](int iteration, std::size_t k) {
-        return (k + static_cast<std::size_t>(iteration)) % count;
-    };
-
-    std::vector<std::vector<double>> ms(count), cpu(count), kb(count), tourKb(count);
-    std::vector<double> bareMs, bareCpu, bareKb;
-    for (int i = 0; i < options.Startups; ++i) {
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::size_t v = order(i, k);
-            const TChildRun run = RunChildProcess({"program"}, variants[v]);
-            ms[v].push_back(StartupMs(run));
-            cpu[v].push_back(std::stod(run.Values.at("cpu").at(0)));
-            kb[v].push_back(std::stod(run.Values.at("rss").at(0)));
-        }
-        const TChildRun bare = RunChildProcess({"bare", width, height});
-        bareMs.push_back(StartupMs(bare));
-        bareCpu.push_back(std::stod(bare.Values.at("cpu").at(0)));
-        bareKb.push_back(std::stod(bare.Values.at("rss").at(0)));
-    }
-    for (int i = 0; i < 3; ++i) {
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::size_t v = order(i, k);
-            tourKb[v].push_back(
-                std::stod(RunChildProcess({"program-tour"}, variants[v]).Values.at("tour_rss").at(0)));
-        }
-    }
-    // Per variant and run: the sum over the screens of the first shows, of the
-    // later shows' medians, and of the same for the empty windows.
-    struct TShowRun {
-        double First = 0, FirstEmpty = 0, Later = 0, LaterEmpty = 0;
-    };
-    std::vector<std::vector<TShowRun>> showRuns(count);
-    std::vector<std::map<std::string, std::vector<double>>> firstRatio(count), laterRatio(count);
-    for (int i = 0; i < options.ShowRuns; ++i) {
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::size_t v = order(i, k);
-            const TChildRun run = RunChildProcess({"shows", std::to_string(options.Passes)}, variants[v]);
-            std::map<std::string, std::vector<double>> later, laterEmpty;
-            TShowRun sums;
-            for (const std::vector<std::string>& show : run.Shows) {
-                const double form = std::stod(show.at(2)), empty = std::stod(show.at(3));
-                if (show.at(1) == "0") {
-                    sums.First += form;
-                    sums.FirstEmpty += empty;
-                    firstRatio[v][show.at(0)].push_back(form / empty);
-                } else {
-                    later[show.at(0)].push_back(form);
-                    laterEmpty[show.at(0)].push_back(empty);
-                }
-            }
-            for (const auto& [name, values] : later) {
-                sums.Later += Median(values);
-                sums.LaterEmpty += Median(laterEmpty[name]);
-                laterRatio[v][name].push_back(Median(values) / Median(laterEmpty[name]));
-            }
-            showRuns[v].push_back(sums);
-        }
-    }
-
-    std::printf(
-        "Compared settings of TUTOR_QT_PATH, %d start-ups and %d show runs of %d passes each, alternating\n",
-        options.Startups, options.ShowRuns, options.Passes);
-    std::printf("(x/first: paired by iteration against %s; median [quartiles])\n", variants[0].c_str());
-    for (std::size_t v = 0; v < count; ++v) {
-        std::vector<double> startRatio, cpuRatio, startVsFirst, cpuVsFirst;
-        for (std::size_t i = 0; i < ms[v].size(); ++i) {
-            startRatio.push_back(ms[v][i] / bareMs[i]);
-            cpuRatio.push_back(cpu[v][i] / bareCpu[i]);
-            startVsFirst.push_back(ms[v][i] / ms[0][i]);
-            cpuVsFirst.push_back(cpu[v][i] / cpu[0][i]);
-        }
-        std::vector<double> first, later, firstVsFirst, laterVsFirst;
-        for (std::size_t i = 0; i < showRuns[v].size(); ++i) {
-            first.push_back(showRuns[v][i].First / showRuns[v][i].FirstEmpty);
-            later.push_back(showRuns[v][i].Later / showRuns[v][i].LaterEmpty);
-            // Each against its own empty windows first, which carry the load of that moment.
-            firstVsFirst.push_back(first.back() / (showRuns[0][i].First / showRuns[0][i].FirstEmpty));
-            laterVsFirst.push_back(later.back() / (showRuns[0][i].Later / showRuns[0][i].LaterEmpty));
-        }
-        double worstFirst = 0, worstLater = 0;
-        for (const auto& [name, values] : firstRatio[v]) {
-            worstFirst = std::max(worstFirst, Median(values));
-        }
-        for (const auto& [name, values] : laterRatio[v]) {
-            worstLater = std::max(worstLater, Median(values));
-        }
-        std::printf("%s\n", variants[v].c_str());
-        std::printf("  start-up  %.1f ms, ratio to bare %s, x/first %s\n", Median(ms[v]),
-                    Spread(startRatio).c_str(), Spread(startVsFirst).c_str());
-        std::printf("  processor %.1f ms, ratio to bare %s, x/first %s\n", Median(cpu[v]),
-                    Spread(cpuRatio).c_str(), Spread(cpuVsFirst).c_str());
-        std::printf("  memory    first paint +%.2f MB, after every screen +%.2f MB\n",
-                    (Median(kb[v]) - Median(bareKb)) / 1024.0, (Median(tourKb[v]) - Median(bareKb)) / 1024.0);
-        std::printf(
-            "  shows, all screens' time over the empty windows': first %s (worst screen %.2f), x/first %s\n",
-            Spread(first).c_str(), worstFirst, Spread(firstVsFirst).c_str());
-        std::printf(
-            "                                                    later %s (worst screen %.2f), x/first %s\n",
-            Spread(later).c_str(), worstLater, Spread(laterVsFirst).c_str());
-    }
-    return 0;
-}
 
 int RunDriver(const TOptions& options) {
     // A first run warms the caches and gives the start screen's size for the bare window.
@@ -622,12 +474,6 @@ int main(int argc, char** argv) {
     TOptions options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--compare") {
-            for (const std::string& word : Words(argv[i + 1])) {
-                options.Compare.push_back(word);
-            }
-            continue;
-        }
         const int value = std::stoi(argv[i + 1]);
         if (option == "--phases") {
             options.Phases = value;
@@ -645,9 +491,6 @@ int main(int argc, char** argv) {
     }
     if (options.Phases > 0) {
         return RunPhasesReport(options.Phases);
-    }
-    if (!options.Compare.empty()) {
-        return RunCompare(options);
     }
     return RunDriver(options);
 }

@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <optional>
 
-#include "toolkit/QtPathSwitch.h"
 #include "toolkit/TextLayouts.h"
 
 namespace {
@@ -44,9 +43,6 @@ private:
     // QLabel's size of a plain text laid out in width (none: on its own lines),
     // where it needs no search for a width, indent, frame or shortcut.
     std::optional<QSize> TextSize(int width) const {
-        if (TakeQtPath("labelsize")) {
-            return std::nullopt;
-        }
         constexpr auto selectable =
             Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
         if (textFormat() != Qt::PlainText || !pixmap().isNull() || (width < 0 && wordWrap()) ||

@@ -11,8 +11,6 @@
 #include <array>
 #include <string>
 
-#include "toolkit/QtPathSwitch.h"
-
 namespace {
 
 // A layout face and the free faces that stand in for it, nearest first. Liberation
@@ -74,7 +72,7 @@ protected:
 void SeeOnlyTheFamiliesUntilFirstInput([[maybe_unused]] const QStringList& families) {
 #if defined(TUTOR_FONTCONFIG)
     static bool restricted = false;
-    if (families.isEmpty() || restricted || TakeQtPath("fontrestriction")) {
+    if (families.isEmpty() || restricted) {
         return;
     }
     FcConfig* config = FcConfigGetCurrent();  // what the toolkit has listed the fonts from

@@ -8,7 +8,6 @@
 #include "toolkit/ButtonFaces.h"
 #include "toolkit/DisabledText.h"
 #include "toolkit/ExtensionIcon.h"
-#include "toolkit/QtPathSwitch.h"
 #include "toolkit/TextLayouts.h"
 
 TStyle::TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -26,9 +25,6 @@ int TStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget*
 
 // Drawn in code: the stock ones are image files, and reading one loads plugins.
 QIcon TStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
-    if (TakeQtPath("extensionicon")) {
-        return QProxyStyle::standardIcon(icon, option, widget);
-    }
     if (icon == SP_ToolBarHorizontalExtensionButton) {
         return ExtensionIcon(Qt::Horizontal);
     }
@@ -43,7 +39,7 @@ QIcon TStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, cons
 // window. Kept under what the face is drawn from, it is drawn once.
 void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const {
-    if (element != PE_PanelButtonCommand || TakeQtPath("buttonfaces")) {
+    if (element != PE_PanelButtonCommand) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }

@@ -15,8 +15,6 @@
 #include <cmath>
 #include <vector>
 
-#include "toolkit/QtPathSwitch.h"
-
 namespace {
 
 // The flags laid out here. Mnemonic flags change nothing in a text without an
@@ -175,7 +173,7 @@ void Draw(QPainter* painter, const QRect& rect, int flags, const QString& text) 
     // Automatic direction lays out a text that is not right to left as left to right.
     const bool leftToRight =
         (flags & Qt::TextForceLeftToRight) || painter->layoutDirection() != Qt::RightToLeft;
-    if (TakeQtPath("textlayouts") || !leftToRight || !Handles(font, flags, text)) {
+    if (!leftToRight || !Handles(font, flags, text)) {
         painter->drawText(rect, flags, text);
         return;
     }
@@ -203,7 +201,7 @@ void Draw(QPainter* painter, const QRect& rect, int flags, const QString& text) 
 }
 
 QRect BoundingRect(const QFont& font, const QRect& rect, int flags, const QString& text) {
-    if (TakeQtPath("textlayouts") || !Handles(font, flags, text)) {
+    if (!Handles(font, flags, text)) {
         return QFontMetrics(font).boundingRect(rect, flags, text);
     }
     flags = VisualFlags(flags);
