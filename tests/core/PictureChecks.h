@@ -37,6 +37,11 @@ inline std::vector<TRgb> Raster(const TFigurePicture& picture) {
     return raster;
 }
 
+// The drawing made at twice the size, at (x, y) of its 2 Width x 2 Height.
+inline TRgb DoubleAt(const TFigurePicture& picture, int x, int y) {
+    return picture.Palette[picture.DoubleIndices[static_cast<std::size_t>(y) * 2 * picture.Width + x]];
+}
+
 // A made-up picture that owns its colours: one palette entry a pixel.
 struct TMadeUpPicture {
     TMadeUpPicture(int width, int height, std::vector<TRgb> pixels) : Palette(std::move(pixels)) {
