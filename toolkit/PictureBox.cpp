@@ -55,11 +55,10 @@ QImage TPictureBox::ImageFor(qreal ratio) const {
     const int width = scale * kept.Width;
     const int height = scale * kept.Height;
     // The kept part of one of the picture's own rasters, without a copy. An opaque
-    // box takes the 32-bit words, which the painter copies as they are.
+    // box takes the 32-bit words where there are any, which the painter copies as they are.
     QImage image;
-    const auto words = twice ? picture.DoubleWords : picture.Words;
-    if (!transparent_ && !words.empty()) {
-        image = QImage(reinterpret_cast<const uchar*>(words.data()), width, height,
+    if (!transparent_ && !twice && !picture.Words.empty()) {
+        image = QImage(reinterpret_cast<const uchar*>(picture.Words.data()), width, height,
                        static_cast<qsizetype>(stride) * 4, QImage::Format_RGB32);
     } else {
         // One index a pixel; a transparent box gives the left-out colour's entries

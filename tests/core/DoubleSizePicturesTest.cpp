@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <string_view>
 
 #include "core/FigureCatalogue.h"
@@ -49,19 +48,14 @@ TEST(DoubleSizePictures, AllTwelveAreBuiltInAtTwiceTheirSizeInTheirColours) {
         SCOPED_TRACE(row.Id);
         const TFigurePicture& p = Picture(row.Id);
         ASSERT_EQ(p.DoubleIndices.size(), static_cast<std::size_t>(row.Width) * row.Height);
-        ASSERT_EQ(p.DoubleWords.size(), p.DoubleIndices.size());
         EXPECT_LT(*std::max_element(p.DoubleIndices.begin(), p.DoubleIndices.end()), p.Palette.size());
         int strays = 0;
-        int wordsDiffer = 0;
         for (std::size_t i = 0; i < p.DoubleIndices.size(); ++i) {
             const TRgb& c = p.Palette[p.DoubleIndices[i]];
             // The tetrahedron is pure black and white; the others may use the grey.
             strays += !(c == White || c == Black || (row.Id != "tetrahedron" && c == Grey));
-            wordsDiffer +=
-                p.DoubleWords[i] != (0xff000000u | std::uint32_t{c.R} << 16 | std::uint32_t{c.G} << 8 | c.B);
         }
         EXPECT_EQ(strays, 0);
-        EXPECT_EQ(wordsDiffer, 0);
         EXPECT_EQ(DoubleAt(p, 0, row.Height - 1), White);
     }
 }
