@@ -77,15 +77,7 @@ TEST(DoubleSizePictures, TheInkReachesAsFarAsThePicturesDoubled) {
     };
     for (const TRow& row : rows) {
         const TFigurePicture& p = Picture(row.Id);
-        TBox found{2 * p.Width, -1, 2 * p.Height, -1};
-        for (int y = 0; y < 2 * p.Height; ++y) {
-            for (int x = 0; x < 2 * p.Width; ++x) {
-                if (!(DoubleAt(p, x, y) == White)) {
-                    found = {std::min(found.X0, x), std::max(found.X1, x), std::min(found.Y0, y),
-                             std::max(found.Y1, y)};
-                }
-            }
-        }
+        const TBox found = InkBox(2 * p.Width, 2 * p.Height, [&](int x, int y) { return DoubleAt(p, x, y); });
         EXPECT_EQ(found.X0, row.Ink.X0) << row.Id;
         EXPECT_EQ(found.X1, row.Ink.X1) << row.Id;
         EXPECT_EQ(found.Y0, row.Ink.Y0) << row.Id;
@@ -164,7 +156,7 @@ TEST(DoubleSizePictures, StrokesAreTwoPixelsThick) {
         TRgb Colour;
     };
     const TRow rows[] = {
-        {"tetrahedron", false, 100, 85, 92, Black}, {"prism", true, 90, 2, 10, Black},
+        {"tetrahedron", false, 100, 85, 92, Black},  {"prism", true, 90, 2, 10, Black},
         {"tetrahedron", false, 80, 120, 140, Black}, {"circle", false, 75, 125, 145, White},
         {"parallelogram", false, 40, 80, 94, Grey},
     };

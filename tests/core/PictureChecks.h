@@ -3,6 +3,7 @@
 // Helpers for the tests of the figure pictures: colours, boxes and the pixels that
 // an ideal line passes through.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,22 @@ struct TBox {
     int X0, X1, Y0, Y1;  // inclusive
     bool Holds(int x, int y) const { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
 };
+
+// The smallest box around every pixel that is not white, of a raster of that
+// size whose colours `at(x, y)` gives.
+template <class TAt>
+TBox InkBox(int width, int height, TAt at) {
+    TBox found{width, -1, height, -1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!(at(x, y) == White)) {
+                found = {std::min(found.X0, x), std::max(found.X1, x), std::min(found.Y0, y),
+                         std::max(found.Y1, y)};
+            }
+        }
+    }
+    return found;
+}
 
 // The picture's colours pixel by pixel, top row first.
 inline std::vector<TRgb> Raster(const TFigurePicture& picture) {
