@@ -34,15 +34,6 @@ void TPictureBox::SetPicture(const TFigurePicture& picture) {
     update();
 }
 
-const QImage& TPictureBox::Image() const {
-    const qreal ratio = devicePixelRatioF();
-    if (picture_ != nullptr && ratio != imageRatio_) {
-        image_ = ImageFor(ratio);
-        imageRatio_ = ratio;
-    }
-    return image_;
-}
-
 QImage TPictureBox::ImageFor(qreal ratio) const {
     const TFigurePicture& picture = *picture_;
     const TKeptPart kept = KeptPart(picture, this->width(), this->height());
@@ -89,12 +80,17 @@ QImage TPictureBox::ImageFor(qreal ratio) const {
 }
 
 void TPictureBox::paintEvent(QPaintEvent*) {
-    const QImage& image = Image();
-    if (image.isNull()) {
+    // The window may have moved to a screen of another ratio since the last paint.
+    const qreal ratio = devicePixelRatioF();
+    if (picture_ != nullptr && ratio != imageRatio_) {
+        image_ = ImageFor(ratio);
+        imageRatio_ = ratio;
+    }
+    if (image_.isNull()) {
         return;
     }
     QPainter painter(this);
     // Hard pixel edges where the painter itself must scale (above two): no smoothing.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), image);
+    painter.drawImage(QPoint(0, 0), image_);
 }

@@ -20,8 +20,6 @@ public:
 
     void SetPicture(const TFigurePicture& picture);
     bool Transparent() const { return transparent_; }
-    // The image the box draws at the window's present device pixel ratio.
-    const QImage& Image() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +29,7 @@ private:
 
     bool transparent_;
     const TFigurePicture* picture_ = nullptr;
-    // Made for imageRatio_; 0 until made.
-    mutable qreal imageRatio_ = 0;
-    mutable QImage image_;
+    // What the box draws, made for imageRatio_ (0 until the first paint).
+    qreal imageRatio_ = 0;
+    QImage image_;
 };
