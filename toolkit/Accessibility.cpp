@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -214,6 +215,14 @@ void SetKind(QWidget* widget, TAccessibleKind kind) {
 }
 
 }  // namespace
+
+void ConnectMenuCommand(QAction* item, QWidget* screen, std::function<void()> command) {
+    QObject::connect(item, &QAction::triggered, screen, [screen, command = std::move(command)] {
+        if (!BlockedByModalBox(screen)) {
+            command();
+        }
+    });
+}
 
 void MarkAsGroup(QWidget* panel) {
     SetKind(panel, TAccessibleKind::akGroup);

@@ -6,12 +6,20 @@
 // from the windows behind it, as it keeps clicks; panels are groups inside their
 // window; headings, and marks read within another label, have roles of their own.
 
+#include <functional>
+
+class QAction;
 class QLabel;
 class QString;
 class QWidget;
 
 // Once, after the application object is made and before any screen.
 void InstallAccessibility();
+
+// Ties a menu item to its screen's command, which does nothing while a modal box
+// covers the screen: a click cannot reach that menu, and a screen reader's
+// action on the item must not either.
+void ConnectMenuCommand(QAction* item, QWidget* screen, std::function<void()> command);
 
 // A panel: a group inside its window, not a window of its own.
 void MarkAsGroup(QWidget* panel);
