@@ -33,9 +33,7 @@ const TLabelStyle Explanation{.Transparent = true, .WordWrap = true, .AutoSize =
 // The credit line stands on the panel's sky blue (the classic look).
 const TLabelStyle Credit{.Transparent = false, .WordWrap = false, .AutoSize = true, .Centred = false};
 
-QFont BigButtonFont() {
-    return MakeFont(MsSansSerif, 32, true);
-}
+QFont BigButtonFont() { return MakeFont(MsSansSerif, 32, true); }
 
 }  // namespace
 
@@ -44,24 +42,22 @@ TForm1::TForm1(ScreenSet& screens) : TForm(screens, WindowLayout) {
 
     Panel1 = AddPanel(client, "Panel1", QRect(0, 0, 345, 273), clSilver);
     Label1 = AddLabel(Panel1, "Label1", QRect(16, 48, 262, 26),
-                      QStringLiteral("Для изучения теоретического материала нажмите кнопку \"ТЕОРИЯ\""),
-                      WindowFont(), Explanation);
+                      QStringLiteral("Для изучения теоретического материала нажмите кнопку \"ТЕОРИЯ\""), WindowFont(),
+                      Explanation);
     Button1 = AddButton(Panel1, "Button1", QRect(40, 112, 217, 73), QStringLiteral("Теория"), BigButtonFont(),
                         QStringLiteral("По нажатию вы перейдете в меню просмотра теории"));
 
     Panel2 = AddPanel(client, "Panel2", QRect(344, 0, 345, 273), clSkyBlue);
-    Label2 =
-        AddLabel(Panel2, "Label2", QRect(32, 48, 252, 39),
-                 QStringLiteral("Для проверки своих знаний формул нахождения площадей геометрических фигур "
-                                "нажмите кнопку \"ТЕСТИРОВАНИЕ\""),
-                 WindowFont(), Explanation);
+    Label2 = AddLabel(Panel2, "Label2", QRect(32, 48, 252, 39),
+                      QStringLiteral("Для проверки своих знаний формул нахождения площадей геометрических фигур "
+                                     "нажмите кнопку \"ТЕСТИРОВАНИЕ\""),
+                      WindowFont(), Explanation);
     Label3 = AddLabel(Panel2, "Label3", QRect(96, 256, 249, 12),
-                      QStringLiteral("Программный продукт Тарвенского студента 333гр"),
-                      MakeFont(TimesNewRoman, 9), Credit);
-    Button2 =
-        AddButton(Panel2, "Button2", QRect(56, 112, 217, 73), QStringLiteral("Тестирование"), BigButtonFont(),
-                  QStringLiteral("По нажатию вы перейдете в режим тестирования для проверки своих знаний "
-                                 "формул по нахождению площади геометрических фигур"));
+                      QStringLiteral("Программный продукт Тарвенского студента 333гр"), MakeFont(TimesNewRoman, 9),
+                      Credit);
+    Button2 = AddButton(Panel2, "Button2", QRect(56, 112, 217, 73), QStringLiteral("Тестирование"), BigButtonFont(),
+                        QStringLiteral("По нажатию вы перейдете в режим тестирования для проверки своих знаний "
+                                       "формул по нахождению площади геометрических фигур"));
 
     // The stand-in face is wider than the layout's; keep the big captions whole.
     FitCaption(Button1);
@@ -92,13 +88,9 @@ TForm1::TForm1(ScreenSet& screens) : TForm(screens, WindowLayout) {
     ConnectMenuCommand(N5, this, [this] { N5Click(); });
 }
 
-void TForm1::Button1Click() {
-    SwitchScreen(Screens(), Id, TCommand::cmTheory);
-}
+void TForm1::Button1Click() { SwitchScreen(Screens(), Id, TCommand::cmTheory); }
 
-void TForm1::Button2Click() {
-    SwitchScreen(Screens(), Id, TCommand::cmTesting);
-}
+void TForm1::Button2Click() { SwitchScreen(Screens(), Id, TCommand::cmTesting); }
 
 void TForm1::Button3Click() {
     if (Dialogs().Confirm(QStringLiteral("Вы действительно хотите выйти?"))) {
@@ -108,16 +100,8 @@ void TForm1::Button3Click() {
 
 // The menu gives the buttons' commands: theory, testing (as the button of the
 // same caption) and exit.
-void TForm1::N2Click() {
-    Button1Click();
-}
-void TForm1::N3Click() {
-    Button2Click();
-}
-void TForm1::N4Click() {
-    Button3Click();
-}
+void TForm1::N2Click() { Button1Click(); }
+void TForm1::N3Click() { Button2Click(); }
+void TForm1::N4Click() { Button3Click(); }
 
-void TForm1::N5Click() {
-    OpenHelp(Shell());
-}
+void TForm1::N5Click() { OpenHelp(Shell()); }
