@@ -2,11 +2,14 @@
 """What an assistive technology that is already listening gets from the real
 program over the accessibility bus: controls that the test screen shows and
 hides come and go as showing and visible, and a modal box keeps its actions
-(AT-SPI doAction, a screen reader's "activate") from the windows behind it."""
+(AT-SPI doAction, a screen reader's "activate") from the windows behind it,
+their menu items included."""
 
+import tempfile
 import time
 
 from desktop import Desktop
+from e2e_start import lines_of, start_with_stand_in_opener
 
 START = "Площадь геометрических фигур"
 SELECTION = "Выбор фигуры"
@@ -124,24 +127,35 @@ def refused_behind(desk, a11y, box, behind, attempts):
     box; none may change what is on show."""
     on_show = desk.visible_titles()
     assert sorted(on_show) == sorted([box, behind]), on_show
+    from gi.repository import GLib
     for window, name, role in attempts:
-        act(a11y, window, name, role)
+        try:
+            act(a11y, window, name, role)
+        except GLib.GError:
+            pass  # no answer: the action is stuck in a box it opened, which the check below sees
         time.sleep(0.5)  # a press is a short animation before its click
         assert desk.visible_titles() == on_show, (name, desk.visible_titles())
 
 
-@with_program
-def a_modal_box_refuses_assistive_actions_behind_it(desk, program):
+def a_modal_box_refuses_assistive_actions_behind_it(program, output):
+    with Desktop(accessibility=True) as desk, tempfile.TemporaryDirectory() as bin_folder:
+        record = start_with_stand_in_opener(desk, program, bin_folder)
+        refusals_behind_every_box(desk)
+        assert lines_of(record) == [], "help was asked for behind a box"
+
+
+def refusals_behind_every_box(desk):
     a11y = desk.accessibility
-    desk.start(program)
     desk.window_titled(START)
 
-    # The exit question.
+    # The exit question; the menu gives the same commands, and help.
     act(a11y, START, "Выход")
     desk.window_titled(CONFIRM)
     refused_behind(desk, a11y, CONFIRM, START,
                    [(START, "Выход", "push button"), (START, "Теория", "push button"),
-                    (START, "Тестирование", "push button")])
+                    (START, "Тестирование", "push button"), (START, "Выход", "menu item"),
+                    (START, "Теория", "menu item"), (START, "Тестирование", "menu item"),
+                    (START, "Справка", "menu item")])
     act(a11y, CONFIRM, "No")
     desk.wait_titles([START])
 
@@ -151,7 +165,9 @@ def a_modal_box_refuses_assistive_actions_behind_it(desk, program):
     act(a11y, SELECTION, "Выбрать фигуру")
     desk.window_titled(MESSAGE)
     refused_behind(desk, a11y, MESSAGE, SELECTION,
-                   [(SELECTION, "Выбрать фигуру", "push button"), (SELECTION, "В начальное меню", "push button")])
+                   [(SELECTION, "Выбрать фигуру", "push button"), (SELECTION, "В начальное меню", "push button"),
+                    (SELECTION, "Выбор фигуры", "menu item"), (SELECTION, "Назад в начальное меню", "menu item"),
+                    (SELECTION, "Справка", "menu item")])
     act(a11y, MESSAGE, "OK")
     desk.wait_titles([SELECTION])
 
