@@ -108,6 +108,8 @@ void DropItemOnEdit(QComboBox* combo) {
 
 // The whole text is selected when the field gets the focus by its window's show or
 // by the keyboard, so that typing replaces it; a click places the caret as ever.
+// Only the activation that follows a show is an arrival: a later one (after a
+// box, or from another program) leaves the text as it was.
 class TSelectOnArrival : public QObject {
 public:
     explicit TSelectOnArrival(QComboBox* combo) : QObject(combo), combo_(combo) {
@@ -119,17 +121,18 @@ public:
         if (watched == combo_->window()) {
             if (event->type() == QEvent::Show) {
                 shown_ = true;
+            } else if (event->type() == QEvent::WindowActivate) {
+                // The focus comes to the window's control right after its activation.
+                arriving_ = shown_;
+                shown_ = false;
             }
             return false;
         }
         if (event->type() == QEvent::FocusIn && combo_->lineEdit() != nullptr) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool arrival = reason == Qt::ActiveWindowFocusReason && shown_;
+            const bool arrival = reason == Qt::ActiveWindowFocusReason && arriving_;
             if (arrival || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
                 combo_->lineEdit()->selectAll();
-            }
-            if (reason == Qt::ActiveWindowFocusReason) {
-                shown_ = false;
             }
         }
         return false;
@@ -137,7 +140,8 @@ public:
 
 private:
     QComboBox* combo_;
-    bool shown_ = false;  // the window has been shown and not yet activated
+    bool shown_ = false;     // the window has been shown and not yet activated
+    bool arriving_ = false;  // the window's activation is the first since its show
 };
 
 }  // namespace

@@ -298,6 +298,44 @@ TEST_F(Form2Screen, TheListsTextIsSelectedOnArrivalAndByTabNotByAClick) {
     EXPECT_EQ(list->text(QAccessible::Value), typed);
 }
 
+// Each later show gives the list the focus again with its whole text selected.
+TEST_F(Form2Screen, TheListsTextIsSelectedAgainWhenTheScreenReturns) {
+    Type("К");
+    Press(Qt::Key_Return, "\r");
+    ASSERT_EQ(Set.VisibleScreens(), QStringList{"Form4"});
+    for (int visit = 1; visit <= 2; ++visit) {
+        ComeBack();
+        ASSERT_EQ(QApplication::focusWidget(), Combo) << visit;
+        EXPECT_EQ(Combo->lineEdit()->selectedText(), QStringLiteral("Круг")) << visit;
+        Combo->lineEdit()->setCursorPosition(2);
+        SwitchScreen(Form2, Set.Screens().Screen("Form1"), TSwitchOrder::soHideFirst);
+        WaitActive(&Set.Form<TForm>("Form1"));
+    }
+}
+
+// A show that gave the focus to a button is no arrival of the list: when the
+// window is activated again later (after a box, from another program) with the
+// focus in the list, the caret a click placed stays.
+TEST_F(Form2Screen, ALaterActivationThatIsNoShowKeepsTheCaret) {
+    Button1->setFocus();
+    SwitchScreen(Form2, Set.Screens().Screen("Form1"), TSwitchOrder::soHideFirst);
+    WaitActive(&Set.Form<TForm>("Form1"));
+    ComeBack();
+    ASSERT_EQ(QApplication::focusWidget(), Button1);
+    QTest::mouseClick(Combo->lineEdit(), Qt::LeftButton, {}, QPoint(4, Combo->lineEdit()->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), Combo);
+    ASSERT_FALSE(Combo->lineEdit()->hasSelectedText());
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    WaitActive(&elsewhere);
+    Form2.activateWindow();
+    WaitActive(&Form2);
+    ASSERT_EQ(QApplication::focusWidget(), Combo);
+    EXPECT_FALSE(Combo->lineEdit()->hasSelectedText()) << Combo->lineEdit()->selectedText().toStdString();
+}
+
 TEST_F(Form2Screen, EnterAfterACompletionChoosesWhatTheTextSays) {
     ClearText();
     Type("к");
