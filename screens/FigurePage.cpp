@@ -124,9 +124,9 @@ TFigurePage::TFigurePage(ScreenSet& screens, const TPageLayout& layout)
     N2 = AddMenuItem(N1, "N2", QStringLiteral("В меню выбора фигур"));
     N3 = AddMenuItem(N1, "N3", QStringLiteral("В начальное меню"));
     N4 = AddHelpItem(menu, "N4");
-    ConnectMenuCommand(N2, this, [this] { Give(TCommand::cmBack); });
-    ConnectMenuCommand(N3, this, [this] { Give(TCommand::cmToStart); });
-    ConnectMenuCommand(N4, this, [] { OpenHelp(Shell()); });
+    connect(N2, &QAction::triggered, this, [this] { Give(TCommand::cmBack); });
+    connect(N3, &QAction::triggered, this, [this] { Give(TCommand::cmToStart); });
+    connect(N4, &QAction::triggered, this, [] { OpenHelp(Shell()); });
 
     for (const TPageControl& control : layout.Controls) {
         Add(control);

@@ -10,7 +10,6 @@
 
 #include "core/HelpRequest.h"
 #include "core/SwitchingTable.h"
-#include "toolkit/Accessibility.h"
 #include "toolkit/CaptionFit.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
@@ -82,10 +81,10 @@ TForm1::TForm1(ScreenSet& screens) : TForm(screens, WindowLayout) {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    ConnectMenuCommand(N2, this, [this] { N2Click(); });
-    ConnectMenuCommand(N3, this, [this] { N3Click(); });
-    ConnectMenuCommand(N4, this, [this] { N4Click(); });
-    ConnectMenuCommand(N5, this, [this] { N5Click(); });
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
 }
 
 void TForm1::Button1Click() { SwitchScreen(Screens(), Id, TCommand::cmTheory); }

@@ -68,10 +68,10 @@ TForm14::TForm14(ScreenSet& screens) : TForm(screens, WindowLayout) {
     connect(Button1, &QPushButton::clicked, this, &TForm14::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm14::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm14::Button3Click);
-    ConnectMenuCommand(N2, this, [this] { N2Click(); });
-    ConnectMenuCommand(N3, this, [this] { N3Click(); });
-    ConnectMenuCommand(N4, this, [this] { N4Click(); });
-    ConnectMenuCommand(N5, this, [this] { N5Click(); });
+    connect(N2, &QAction::triggered, this, &TForm14::N2Click);
+    connect(N3, &QAction::triggered, this, &TForm14::N3Click);
+    connect(N4, &QAction::triggered, this, &TForm14::N4Click);
+    connect(N5, &QAction::triggered, this, &TForm14::N5Click);
 }
 
 void TForm14::Button1Click() {

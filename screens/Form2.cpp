@@ -12,7 +12,6 @@
 #include "core/FigureNames.h"
 #include "core/HelpRequest.h"
 #include "core/SwitchingTable.h"
-#include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/Controls.h"
@@ -98,9 +97,9 @@ TForm2::TForm2(ScreenSet& screens) : TForm(screens, WindowLayout) {
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    ConnectMenuCommand(N2, this, [this] { N2Click(); });
-    ConnectMenuCommand(N3, this, [this] { N3Click(); });
-    ConnectMenuCommand(N4, this, [this] { N4Click(); });
+    connect(N2, &QAction::triggered, this, &TForm2::N2Click);
+    connect(N3, &QAction::triggered, this, &TForm2::N3Click);
+    connect(N4, &QAction::triggered, this, &TForm2::N4Click);
 }
 
 void TForm2::BitBtn1Click() {

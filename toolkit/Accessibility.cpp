@@ -6,7 +6,11 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -116,6 +120,141 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// A menu item as Qt presents it (Qt asks the factories for an action's interface
+// before it makes its own), whose actions a modal box over its window refuses:
+// neither its command nor its submenu, which would open over the box and take
+// the keyboard from it.
+class TAccessibleMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit TAccessibleMenuItem(QAction* item) : item_(item) {}
+
+    bool isValid() const override { return !item_.isNull() && Owner() != nullptr; }
+    QObject* object() const override { return item_; }
+    QWindow* window() const override {
+        QWidget* owner = Owner();
+        return owner != nullptr ? owner->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Owner()); }
+    int childCount() const override { return Submenu() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && Submenu() != nullptr ? QAccessible::queryAccessibleInterface(Submenu())
+                                                  : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && Submenu() != nullptr && child->object() == Submenu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* menu = child(0);
+        return menu != nullptr && menu->rect().contains(x, y) ? menu : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return WithoutMnemonic(item_->text());
+        }
+        if (t == QAccessible::Accelerator) {
+            return item_->shortcut().toString(QKeySequence::NativeText);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QAccessible::Role role() const override {
+        return item_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        QWidget* owner = Owner();
+        if (owner == nullptr || !owner->isVisible() || !item_->isVisible()) {
+            state.invisible = true;
+        }
+        if (const auto* menu = qobject_cast<const QMenu*>(owner)) {
+            state.focused = menu->activeAction() == item_;
+        } else if (const auto* bar = qobject_cast<const QMenuBar*>(owner)) {
+            state.focused = bar->activeAction() == item_;
+        }
+        if (owner != nullptr && owner->style()->styleHint(QStyle::SH_Menu_MouseTracking)) {
+            state.hotTracked = true;
+        }
+        state.disabled = item_->isSeparator() || !item_->isEnabled();
+        state.checkable = item_->isCheckable();
+        state.checked = item_->isChecked();
+        return state;
+    }
+
+    QRect rect() const override {
+        QWidget* owner = Owner();
+        if (owner == nullptr) {
+            return {};
+        }
+        QRect place;
+        if (const auto* menu = qobject_cast<const QMenu*>(owner)) {
+            place = menu->actionGeometry(item_);
+        } else if (const auto* bar = qobject_cast<const QMenuBar*>(owner)) {
+            place = bar->actionGeometry(item_);
+        }
+        return place.translated(owner->mapToGlobal(QPoint(0, 0)));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (item_->isSeparator()) {
+            return {};
+        }
+        return {Submenu() != nullptr ? showMenuAction() : pressAction()};
+    }
+
+    void doAction(const QString& action) override {
+        QWidget* owner = Owner();
+        if (owner == nullptr || !item_->isEnabled() || BlockedByModalBox(owner)) {
+            return;
+        }
+        if (action == pressAction()) {
+            item_->trigger();
+        } else if (action == showMenuAction()) {
+            if (Submenu() != nullptr && Submenu()->isVisible()) {
+                Submenu()->hide();
+            } else if (auto* menu = qobject_cast<QMenu*>(owner)) {
+                menu->setActiveAction(item_);
+            } else if (auto* bar = qobject_cast<QMenuBar*>(owner)) {
+                bar->setActiveAction(item_);
+            }
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction() && !item_->shortcut().isEmpty()) {
+            return {item_->shortcut().toString(QKeySequence::NativeText)};
+        }
+        return {};
+    }
+
+private:
+    // The menu or menu bar the item stands in.
+    QWidget* Owner() const {
+        if (item_.isNull()) {
+            return nullptr;
+        }
+        for (QObject* holder : item_->associatedObjects()) {
+            if (qobject_cast<QMenu*>(holder) != nullptr || qobject_cast<QMenuBar*>(holder) != nullptr) {
+                return static_cast<QWidget*>(holder);
+            }
+        }
+        return nullptr;
+    }
+
+    QMenu* Submenu() const { return item_.isNull() ? nullptr : item_->menu(); }
+
+    QPointer<QAction> item_;
+};
+
 // A label read within another's reading: left out of what is on show.
 class TAccessibleReadWithin : public QAccessibleWidget {
 public:
@@ -141,6 +280,9 @@ public:
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* item = qobject_cast<QAction*>(object)) {
+        return new TAccessibleMenuItem(item);
+    }
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
     }
@@ -215,14 +357,6 @@ void SetKind(QWidget* widget, TAccessibleKind kind) {
 }
 
 }  // namespace
-
-void ConnectMenuCommand(QAction* item, QWidget* screen, std::function<void()> command) {
-    QObject::connect(item, &QAction::triggered, screen, [screen, command = std::move(command)] {
-        if (!BlockedByModalBox(screen)) {
-            command();
-        }
-    });
-}
 
 void MarkAsGroup(QWidget* panel) {
     SetKind(panel, TAccessibleKind::akGroup);

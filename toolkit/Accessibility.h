@@ -3,23 +3,15 @@
 // What a screen reader gets from the toolkit beyond Qt's own: a control shown or
 // hidden after the screen reader first met it is given to it afresh, so that one
 // already listening sees it as it now is; a modal box keeps assistive actions
-// from the windows behind it, as it keeps clicks; panels are groups inside their
+// from the windows behind it (buttons and menu items), as it keeps clicks; panels are groups inside their
 // window; headings, and marks read within another label, have roles of their own.
 
-#include <functional>
-
-class QAction;
 class QLabel;
 class QString;
 class QWidget;
 
 // Once, after the application object is made and before any screen.
 void InstallAccessibility();
-
-// Ties a menu item to its screen's command, which does nothing while a modal box
-// covers the screen: a click cannot reach that menu, and a screen reader's
-// action on the item must not either.
-void ConnectMenuCommand(QAction* item, QWidget* screen, std::function<void()> command);
 
 // A panel: a group inside its window, not a window of its own.
 void MarkAsGroup(QWidget* panel);

@@ -3,7 +3,7 @@
 program over the accessibility bus: controls that the test screen shows and
 hides come and go as showing and visible, and a modal box keeps its actions
 (AT-SPI doAction, a screen reader's "activate") from the windows behind it,
-their menu items included."""
+their menu items included: neither a command nor a submenu over the box."""
 
 import tempfile
 import time
@@ -155,7 +155,7 @@ def refusals_behind_every_box(desk):
                    [(START, "Выход", "push button"), (START, "Теория", "push button"),
                     (START, "Тестирование", "push button"), (START, "Выход", "menu item"),
                     (START, "Теория", "menu item"), (START, "Тестирование", "menu item"),
-                    (START, "Справка", "menu item")])
+                    (START, "Начать", "menu item"), (START, "Справка", "menu item")])
     act(a11y, CONFIRM, "No")
     desk.wait_titles([START])
 
@@ -166,7 +166,8 @@ def refusals_behind_every_box(desk):
     desk.window_titled(MESSAGE)
     refused_behind(desk, a11y, MESSAGE, SELECTION,
                    [(SELECTION, "Выбрать фигуру", "push button"), (SELECTION, "В начальное меню", "push button"),
-                    (SELECTION, "Выбор фигуры", "menu item"), (SELECTION, "Назад в начальное меню", "menu item"),
+                    (SELECTION, "Переход", "menu item"), (SELECTION, "Выбор фигуры", "menu item"),
+                    (SELECTION, "Назад в начальное меню", "menu item"),
                     (SELECTION, "Справка", "menu item")])
     act(a11y, MESSAGE, "OK")
     desk.wait_titles([SELECTION])

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// While a modal box covers a screen, its menu commands do nothing, whoever chooses
-// them (a screen reader's action reaches an item a click cannot); once the box is
-// gone they act again.
+// While a modal box covers a screen, a screen reader's action on any item of its
+// menu does nothing, as a click there does: no command, no submenu opening over
+// the box. Once the box is gone the same actions act again.
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,20 +18,32 @@
 
 namespace {
 
-// The commands of a menu bar: its own items and those of its submenus.
-QList<QAction*> Commands(const QList<QAction*>& items) {
-    QList<QAction*> commands;
-    for (QAction* item : items) {
-        if (item->menu() != nullptr) {
-            commands += Commands(item->menu()->actions());
-        } else if (!item->isSeparator()) {
-            commands << item;
+// Every item of a menu bar, its own and those of its submenus, as a screen
+// reader meets it: a child of its menu's accessible interface.
+QList<QAccessibleInterface*> Items(QWidget* menu) {
+    QList<QAccessibleInterface*> all;
+    QAccessibleInterface* owner = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; i < owner->childCount(); ++i) {
+        QAccessibleInterface* item = owner->child(i);
+        all << item;
+        if (QMenu* submenu = qobject_cast<QAction*>(item->object())->menu()) {
+            all += Items(submenu);
         }
     }
-    return commands;
+    return all;
 }
 
-TEST(MenuBehindABox, NoCommandOfAnyScreenActsWhileAModalBoxIsOpen) {
+// What a screen reader's "activate" does: the item's first action.
+void Activate(QAccessibleInterface* item) {
+    ASSERT_EQ(item->role(), QAccessible::MenuItem);
+    QAccessibleActionInterface* actions = item->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_FALSE(actions->actionNames().isEmpty());
+    actions->doAction(actions->actionNames().front());
+    QCoreApplication::processEvents();
+}
+
+TEST(MenuBehindABox, NoItemOfAnyScreenActsWhileAModalBoxIsOpen) {
     TScreenFixture fixture;
     for (std::string_view name : ScreenSet::Names) {
         if (name == "Form16") {
@@ -40,26 +54,35 @@ TEST(MenuBehindABox, NoCommandOfAnyScreenActsWhileAModalBoxIsOpen) {
         auto& form = fixture.Form<TForm>(name);
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        const QList<QAction*> commands = Commands(form.MainMenu()->actions());
-        ASSERT_GE(commands.size(), 3);
+        const QList<QAccessibleInterface*> items = Items(form.MainMenu());
+        ASSERT_GE(items.size(), 4);
 
         auto box = std::make_unique<QDialog>(&form);
         box->setModal(true);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
-        for (QAction* command : commands) {
-            command->trigger();
-            QCoreApplication::processEvents();
-            EXPECT_EQ(fixture.VisibleScreens(), alone) << command->text().toStdString();
+        for (QAccessibleInterface* item : items) {
+            Activate(item);
+            EXPECT_EQ(fixture.VisibleScreens(), alone) << item->text(QAccessible::Name).toStdString();
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
+                << item->text(QAccessible::Name).toStdString();
         }
         EXPECT_TRUE(fixture.Desktop.Requests.empty());
         EXPECT_TRUE(fixture.Boxes.Questions.isEmpty()) << fixture.Boxes.Questions.join(u'|').toStdString();
         EXPECT_TRUE(fixture.Boxes.Messages.isEmpty()) << fixture.Boxes.Messages.join(u'|').toStdString();
 
+        // The box gone: help asks again, and the submenu opens.
         box.reset();
-        commands.last()->trigger();  // help
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        Activate(items.last());  // help, last on the bar
         EXPECT_EQ(fixture.Desktop.Requests.size(), 1u);
         fixture.Desktop.Requests.clear();
+        QAction* submenu = form.MainMenu()->actions().front();
+        ASSERT_NE(submenu->menu(), nullptr);
+        Activate(items.front());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return submenu->menu()->isVisible(); }));
+        submenu->menu()->hide();
         form.Hide();
     }
 }
