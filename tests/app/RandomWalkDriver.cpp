@@ -72,7 +72,6 @@ QStringList PastedTexts() {
     return texts;
 }
 
-
 // ---------------------------------------------------------------------------
 
 // Answers every box with a fresh random choice and remembers each question and answer.
@@ -199,9 +198,9 @@ public:
 
     // How many of each kind of command the walk gave, and how many screens it reached.
     std::string Coverage() const {
-        static constexpr const char* names[CommandKindCount] = {"switches",        "help",           "exit questions",
-                                                "leave questions", "button chooses", "menu chooses",
-                                                "answers",         "next questions", "restarts"};
+        static constexpr const char* names[CommandKindCount] = {
+            "switches",     "help",    "exit questions", "leave questions", "button chooses",
+            "menu chooses", "answers", "next questions", "restarts"};
         std::ostringstream out;
         for (std::size_t i = 0; i < commandsGiven_.size(); ++i) {
             out << (i == 0 ? "" : ", ") << commandsGiven_[i] << ' ' << names[i];
@@ -779,7 +778,6 @@ private:
         }
     }
 
-
     // ----- reporting ---------------------------------------------------------
     void Log(const std::string& what) {
         std::ostringstream line;
@@ -849,6 +847,7 @@ TWalkReport WalkAtRandom(std::uint64_t seed, std::uint64_t steps, bool trace) {
     const double seconds = std::max(1e-9, static_cast<double>(clock.nsecsElapsed()) / 1e9);
     std::ostringstream summary;
     summary << steps << " steps, " << walk.Events() << " input events, " << walk.Launches() << " launches in "
-            << seconds << " s: " << static_cast<long long>(static_cast<double>(steps) / seconds) << " steps/s";
+            << seconds << " s: " << static_cast<long long>(static_cast<double>(steps) / seconds)
+            << " steps/s";
     return {walk.Failed(), walk.Failure(), summary.str(), walk.Coverage()};
 }

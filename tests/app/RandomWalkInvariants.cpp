@@ -99,8 +99,9 @@ std::string TestScreenMismatch(TForm16& test, const TSnapshot& now, const TRunHi
     }
     for (int figure = 1; figure <= 11; ++figure) {
         const bool shown = !results && figure == state.Figure;
-        expect(test.Images.at(static_cast<std::size_t>(figure - 1))->isHidden() != shown,
-               "picture box " + std::to_string(figure) + (shown ? " hidden" : " shown") + " against the phase");
+        expect(
+            test.Images.at(static_cast<std::size_t>(figure - 1))->isHidden() != shown,
+            "picture box " + std::to_string(figure) + (shown ? " hidden" : " shown") + " against the phase");
     }
     const std::array<QRadioButton*, 4> radios = {test.RadioButton1, test.RadioButton2, test.RadioButton3,
                                                  test.RadioButton4};

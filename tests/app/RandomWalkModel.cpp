@@ -20,12 +20,12 @@ struct TScreenCommand {
 
 // The commands that leave the screen on show, as each screen's description gives them.
 constexpr TScreenCommand StayingCommands[] = {
-    {"Form1", "Button3", K::ckExit},    {"Form1", "N4", K::ckExit},      {"Form1", "N5", K::ckHelp},
-    {"Form2", "N4", K::ckHelp},         {"Form3", "N4", K::ckHelp},      {"Form4", "N4", K::ckHelp},
-    {"Form5", "N4", K::ckHelp},         {"Form6", "N4", K::ckHelp},      {"Form7", "N4", K::ckHelp},
-    {"Form8", "N4", K::ckHelp},         {"Form9", "N4", K::ckHelp},      {"Form10", "N4", K::ckHelp},
-    {"Form11", "N4", K::ckHelp},        {"Form12", "N4", K::ckHelp},     {"Form13", "N4", K::ckHelp},
-    {"Form14", "N5", K::ckHelp},        {"Form16", "Button2", K::ckAccept}, {"Form16", "Button3", K::ckNext},
+    {"Form1", "Button3", K::ckExit},     {"Form1", "N4", K::ckExit},         {"Form1", "N5", K::ckHelp},
+    {"Form2", "N4", K::ckHelp},          {"Form3", "N4", K::ckHelp},         {"Form4", "N4", K::ckHelp},
+    {"Form5", "N4", K::ckHelp},          {"Form6", "N4", K::ckHelp},         {"Form7", "N4", K::ckHelp},
+    {"Form8", "N4", K::ckHelp},          {"Form9", "N4", K::ckHelp},         {"Form10", "N4", K::ckHelp},
+    {"Form11", "N4", K::ckHelp},         {"Form12", "N4", K::ckHelp},        {"Form13", "N4", K::ckHelp},
+    {"Form14", "N5", K::ckHelp},         {"Form16", "Button2", K::ckAccept}, {"Form16", "Button3", K::ckNext},
     {"Form16", "Button4", K::ckRestart},
 };
 
@@ -137,7 +137,8 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
             if (command.Kind == K::ckExit) {
                 first(visible(yes ? QStringList() : same));
             } else {
-                const QString target = QString::fromStdString(TargetOf(TScreenId::siForm16, TCommand::cmLeave));
+                const QString target =
+                    QString::fromStdString(TargetOf(TScreenId::siForm16, TCommand::cmLeave));
                 first(visible(yes ? QStringList{target} : same));
             }
             break;
@@ -145,9 +146,9 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
         case K::ckChooseButton:
         case K::ckChooseMenu: {
             const QByteArray text = before.ListText.toUtf8();
-            const TFigureChoice choice = ChooseFigure(
-                std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                command.Kind == K::ckChooseMenu ? TChooseForm::cfMenu : TChooseForm::cfButton);
+            const TFigureChoice choice =
+                ChooseFigure(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                             command.Kind == K::ckChooseMenu ? TChooseForm::cfMenu : TChooseForm::cfButton);
             first(runSame());
             if (choice.Figure) {
                 const std::string page = TargetOf(TScreenId::siForm2, TCommand::cmChoose, *choice.Figure);
@@ -205,8 +206,9 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
             first(counts(0, 0, 0));
             if (before.Run.Phase != TTestPhase::tpResults)
                 first("a restart in " + Describe(before.Run));
-            const TRunState expected{TTestPhase::tpQuestion, 1, 0, after.Run.Figure,
-                                     OptionsOf(QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpRestart))};
+            const TRunState expected{
+                TTestPhase::tpQuestion, 1, 0, after.Run.Figure,
+                OptionsOf(QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpRestart))};
             if (!(after.Run == expected))
                 first("the restart gave " + Describe(after.Run));
             if (after.Checked != 0)

@@ -18,8 +18,8 @@ using enum TCommand;
 using enum TSwitchOrder;
 
 std::string Describe(TScreenId from, TCommand command, TFigureIndex chosen) {
-    return std::string(ScreenName(from)) + " command " + std::to_string(static_cast<int>(command)) + " figure " +
-           std::to_string(chosen);
+    return std::string(ScreenName(from)) + " command " + std::to_string(static_cast<int>(command)) +
+           " figure " + std::to_string(chosen);
 }
 
 TEST(SwitchingTable, HoldsEveryRuleAndNothingElse) {
@@ -34,7 +34,8 @@ TEST(SwitchingTable, HoldsEveryRuleAndNothingElse) {
     // No two rows for one screen and command.
     for (const TSwitch& row : SwitchingTable()) {
         const auto same = [&](const TSwitch& other) {
-            return std::tie(other.From, other.Command, other.Chosen) == std::tie(row.From, row.Command, row.Chosen);
+            return std::tie(other.From, other.Command, other.Chosen) ==
+                   std::tie(row.From, row.Command, row.Chosen);
         };
         EXPECT_EQ(std::count_if(SwitchingTable().begin(), SwitchingTable().end(), same), 1)
             << Describe(row.From, row.Command, row.Chosen);
@@ -48,8 +49,8 @@ TEST(SwitchingTable, CommandsAScreenLacksAreProgrammingErrors) {
         TFigureIndex Chosen;
     } missing[] = {
         {siForm3, cmPrevious, 0},  // the chain has no wrap-around
-        {siForm13, cmNext, 0},     {siForm2, cmChoose, 0}, {siForm2, cmChoose, 12},
-        {siForm16, cmBack, 0},     {siForm1, cmLeave, 0},  {siForm14, cmToStart, 0},
+        {siForm13, cmNext, 0},    {siForm2, cmChoose, 0}, {siForm2, cmChoose, 12},
+        {siForm16, cmBack, 0},    {siForm1, cmLeave, 0},  {siForm14, cmToStart, 0},
     };
     for (const auto& m : missing) {
         EXPECT_THROW(SwitchFor(m.From, m.Command, m.Chosen), std::out_of_range)

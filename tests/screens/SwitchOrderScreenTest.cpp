@@ -74,7 +74,7 @@ TEST(SwitchOrder, EverySwitchHidesOrShowsFirstAsTheRulesSay) {
         const bool showFirst = c.Order == TSwitchOrder::soShowFirst;
         EXPECT_EQ(*watcher.LeavingVisibleAtShow, showFirst)
             << (showFirst ? "the target is shown before the screen is hidden"
-                                             : "the screen is hidden before the target is shown");
+                          : "the screen is hidden before the target is shown");
     }
 }
 
