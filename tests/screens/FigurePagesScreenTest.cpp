@@ -22,7 +22,6 @@
 #include "screens/FigurePage.h"
 #include "support/ScreenTesting.h"
 #include "core/FigureCatalogue.h"
-#include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
@@ -350,7 +349,7 @@ TEST(FigurePages, EachPageIsLaidOutAsItsTableGivesIt) {
         EXPECT_EQ(form.windowTitle(), FromUtf8(figure.PageCaption));
         EXPECT_EQ(form.pos(), page.Window.topLeft());
         EXPECT_EQ(form.Client()->size(), QSize(page.Window.width() - 8, page.Window.height() - 54));
-        EXPECT_EQ(form.Client()->palette().color(QPalette::Window), clSilver);
+        EXPECT_EQ(form.Client()->palette().color(QPalette::Window), QColor(192, 192, 192));
 
         // Exactly the table's controls, made (and so drawn) in its order.
         QStringList made;
@@ -646,7 +645,7 @@ TEST(FigurePages, EmptyLegendAndEmptyHintsShowNothing) {
     int drawn = 0;
     for (int y = 232; y < 245; ++y) {
         for (int x = 248; x < 251; ++x) {
-            drawn += QColor(client.pixel(x, y)) != clSilver ? 1 : 0;
+            drawn += QColor(client.pixel(x, y)) != QColor(192, 192, 192) ? 1 : 0;
         }
     }
     EXPECT_EQ(drawn, 0) << "the empty legend draws nothing";

@@ -15,7 +15,6 @@
 #include "core/SwitchScreen.h"
 #include "support/ScreenTesting.h"
 #include "screens/Form14.h"
-#include "toolkit/Colours.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ protected:
 TEST_F(TestStartScreen, WindowAndControlsAsLaidOut) {
     EXPECT_EQ(Form.windowTitle(), QStringLiteral("Начало теста"));
     EXPECT_EQ(Form.Client()->size(), QSize(464, 305));
-    EXPECT_EQ(Form.Client()->palette().color(QPalette::Window), clSkyBlue);
+    EXPECT_EQ(Form.Client()->palette().color(QPalette::Window), QColor(166, 202, 240));
 
     struct TCase {
         const char* Name;

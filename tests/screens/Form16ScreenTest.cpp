@@ -20,7 +20,6 @@
 #include "core/QuestionBank.h"
 #include "core/FigureCatalogue.h"
 #include "core/PictureRule.h"
-#include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureBox.h"
 
@@ -180,7 +179,7 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
     TForm16& form = test.Form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ТЕСТ"));
     EXPECT_EQ(form.Client()->size(), QSize(782, 470));
-    EXPECT_EQ(form.Client()->palette().color(QPalette::Window), clSkyBlue);
+    EXPECT_EQ(form.Client()->palette().color(QPalette::Window), QColor(166, 202, 240));
 
     const QString pictureHint = QStringLiteral("Изображение фигуры для которой вам нужно выбрать формулу");
     struct TCase {
@@ -526,7 +525,8 @@ TEST(TestScreen, PictureBoxShowsTheWindowWhereItsPictureHasItsTransparentColour)
         for (int y = 0; y < box->height(); ++y) {
             for (int x = 0; x < box->width(); ++x) {
                 const TRgb& pixel = picture.At(x, y);  // every box is smaller than its picture
-                const QColor expected = pixel == leftOut ? clSkyBlue : QColor(pixel.R, pixel.G, pixel.B);
+                const QColor expected =
+                    pixel == leftOut ? QColor(166, 202, 240) : QColor(pixel.R, pixel.G, pixel.B);
                 windowShows += pixel == leftOut ? 1 : 0;
                 mismatches += shown.pixelColor(x, y) == expected ? 0 : 1;
             }
