@@ -481,18 +481,14 @@ private:
         }
         QApplication::clipboard()->setText(text);
         const auto chord = [&](int key, const char* control) {
-            Deliver({.Kind = TEvent::evKeyPress,
-                     .Window = window,
-                     .Key = key,
-                     .KeyText = QString::fromLatin1(control),
-                     .Modifiers = Qt::ControlModifier},
-                    true);
-            Deliver({.Kind = TEvent::evKeyRelease,
-                     .Window = window,
-                     .Key = key,
-                     .KeyText = QString::fromLatin1(control),
-                     .Modifiers = Qt::ControlModifier},
-                    true);
+            TEvent event{.Kind = TEvent::evKeyPress,
+                         .Window = window,
+                         .Key = key,
+                         .KeyText = QString::fromLatin1(control),
+                         .Modifiers = Qt::ControlModifier};
+            Deliver(event, true);
+            event.Kind = TEvent::evKeyRelease;
+            Deliver(event, true);
         };
         if (replace) {
             chord(Qt::Key_A, "\x01");
