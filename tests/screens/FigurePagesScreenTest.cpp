@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven figure pages, built as the program builds them: each page against its
-// layout, the chain of pages, the commands shared by all pages and help, the marks
-// beside their letters, the empty legend and a page coming back as it was left.
+// layout, the chain of pages, help (the switches are the switch-order test's), the
+// marks beside their letters, the empty legend and a page coming back as it was left.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -492,35 +492,6 @@ TEST(FigurePages, NextAndPreviousWalkTheChainInFigureOrder) {
         const std::string to = "Form" + std::to_string(n - 1);
         Child<QPushButton>(fixture.Form<TForm>(from).Client(), "Button4")->click();
         EXPECT_EQ(fixture.VisibleScreens(), Only(to.c_str())) << from;
-    }
-}
-
-TEST(FigurePages, ButtonsAndMenuItemsLeadBackToTheSelectionAndToTheStart) {
-    struct TCommand {
-        const char* Control;
-        bool MenuItem;
-        const char* Target;
-    } const commands[] = {{"Button1", false, "Form2"},
-                          {"N2", true, "Form2"},
-                          {"Button2", false, "Form1"},
-                          {"N3", true, "Form1"}};
-    TScreenFixture fixture;
-    for (const TPage& page : Pages()) {
-        auto& form = fixture.Form<TForm>(page.Name);
-        for (const TCommand& command : commands) {
-            SCOPED_TRACE(std::string(page.Name) + " " + command.Control);
-            HideAll(fixture);
-            form.Show();
-            TShowWatcher watcher(&fixture.Form<TForm>(command.Target), &form);
-            if (command.MenuItem) {
-                MenuItem(&form, command.Control)->trigger();
-            } else {
-                Child<QPushButton>(form.Client(), command.Control)->click();
-            }
-            EXPECT_EQ(fixture.VisibleScreens(), Only(command.Target));
-            ASSERT_TRUE(watcher.LeavingVisibleAtShow.has_value());
-            EXPECT_FALSE(*watcher.LeavingVisibleAtShow) << "the page is hidden before the target is shown";
-        }
     }
 }
 

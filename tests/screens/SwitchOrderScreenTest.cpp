@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every switch of the program, given by its real control on its real screen, in
-// one table: the target ends up the only visible screen, and the screen being left
-// is hidden before the target is shown (hide first) or only after (show first).
+// one table: the target ends up the only visible screen, nothing else happens,
+// and the screen being left is hidden before the target is shown (hide first) or
+// only after (show first).
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -70,6 +71,11 @@ TEST(SwitchOrder, EverySwitchHidesOrShowsFirstAsTheRulesSay) {
         }
 
         EXPECT_EQ(fixture.VisibleScreens(), QStringList{QString::fromStdString(c.To)});
+        // A switch asks nothing but the leave question, shows no message and asks for no help.
+        EXPECT_EQ(fixture.Boxes.Questions.size(), c.From == "Form16" ? 1 : 0);
+        EXPECT_TRUE(fixture.Boxes.Messages.isEmpty());
+        EXPECT_TRUE(fixture.Desktop.Requests.empty());
+        fixture.Boxes.Questions.clear();
         ASSERT_TRUE(watcher.LeavingVisibleAtShow.has_value()) << "the target was shown";
         const bool showFirst = c.Order == TSwitchOrder::soShowFirst;
         EXPECT_EQ(*watcher.LeavingVisibleAtShow, showFirst)
