@@ -1,22 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ApplicationTitle.h"
 
-#include <algorithm>
-
-namespace {
-
-// The length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF7) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return lead <= 0xEF ? 3 : 1;
-    }
-    return lead >= 0xC0 ? 2 : 1;
-}
-
-}  // namespace
+#include "core/Utf8.h"
 
 std::string ApplicationTitle(std::string_view programPath, TLowerCase lowerCase) {
     std::string_view name = programPath;
@@ -30,6 +15,6 @@ std::string ApplicationTitle(std::string_view programPath, TLowerCase lowerCase)
         return {};
     }
     // The first letter is a whole character, however many bytes it takes.
-    const std::size_t first = std::min(name.size(), SequenceLength(static_cast<unsigned char>(name.front())));
+    const std::size_t first = ReadUtf8(name, 0).Length;
     return std::string(name.substr(0, first)) + lowerCase(name.substr(first));
 }

@@ -2,7 +2,7 @@
 #include "core/FigureCatalogue.h"
 
 #include <array>
-#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "core/FigureAssets.h"
@@ -173,19 +173,12 @@ const std::array<TFigureEntry, FigureCount>& Entries() {
     return entries;
 }
 
-void CheckFigure(TFigureIndex index) {
-    if (index < 1 || index > FigureCount) {
-        throw std::out_of_range("no figure has that number");
-    }
-}
-
 }  // namespace
 
 namespace FigureCatalogue {
 
 const TFigureEntry& Entry(TFigureIndex index) {
-    CheckFigure(index);
-    return Entries()[static_cast<std::size_t>(index - 1)];
+    return Entries()[static_cast<std::size_t>(ValidFigure(index) - 1)];
 }
 
 const std::vector<std::string_view>& ListNames() {
@@ -199,29 +192,13 @@ const std::vector<std::string_view>& ListNames() {
     return names;
 }
 
-std::optional<TFigureIndex> Previous(TFigureIndex index) {
-    CheckFigure(index);
-    if (index == 1) {
-        return std::nullopt;
-    }
-    return index - 1;
-}
-
-std::optional<TFigureIndex> Next(TFigureIndex index) {
-    CheckFigure(index);
-    if (index == FigureCount) {
-        return std::nullopt;
-    }
-    return index + 1;
-}
-
 const TFigurePicture& PictureById(std::string_view id) {
     for (const TFigurePicture& picture : FigureAssets::Pictures()) {
         if (picture.Id == id) {
             return picture;
         }
     }
-    throw std::out_of_range("no picture has that id");
+    ProgrammingError("no picture has the id \"" + std::string(id) + "\"");
 }
 
 const TFigurePicture& TestPicture(TFigureIndex index) {

@@ -40,13 +40,26 @@ struct TFigureEntry {
 
 namespace FigureCatalogue {
 
-// Each takes a figure 1..FigureCount (or a picture id of the catalogue) and
-// throws std::out_of_range for anything else.
+// Each takes a figure 1..FigureCount (or a picture id of the catalogue); anything
+// else is a programming error.
 const TFigureEntry& Entry(TFigureIndex index);
 const std::vector<std::string_view>& ListNames();
-std::optional<TFigureIndex> Previous(TFigureIndex index);  // none for the first figure
-std::optional<TFigureIndex> Next(TFigureIndex index);  // none for the last figure
 const TFigurePicture& PictureById(std::string_view id);
 const TFigurePicture& TestPicture(TFigureIndex index);
+
+// The neighbours in the chain of figure pages, which does not wrap around.
+constexpr std::optional<TFigureIndex> Previous(TFigureIndex index) {
+    if (ValidFigure(index) == 1) {
+        return std::nullopt;  // none for the first figure
+    }
+    return index - 1;
+}
+
+constexpr std::optional<TFigureIndex> Next(TFigureIndex index) {
+    if (ValidFigure(index) == FigureCount) {
+        return std::nullopt;  // none for the last figure
+    }
+    return index + 1;
+}
 
 }  // namespace FigureCatalogue

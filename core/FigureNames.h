@@ -2,7 +2,7 @@
 #pragma once
 // The figure names of the selection list as the selection screen uses them: the
 // exact lookup of a typed name, the answer of the two choose commands, and the
-// completion of typed text. Plain text in, plain results out; no window here.
+// completion of typed text. UTF-8 text in, UTF-8 results out; no window here.
 
 #include <cstddef>
 #include <optional>
@@ -31,9 +31,9 @@ inline constexpr std::string_view NoSuchFigureMessage = "Такой фигуры
 inline constexpr std::string_view MenuChoiceMessage = "Выберите фигуру из списка";
 
 // What typing one character into the list's text gives when it completes a name.
-// Positions count UTF-16 code units, as the text field does.
+// Texts are UTF-8, as every text across the core's boundary; positions count bytes.
 struct TNameCompletion {
-    std::u16string Text;  // the candidate as typed, then the rest of the item
+    std::string Text;  // the candidate as typed, then the rest of the item
     std::size_t SelectionStart;
     std::size_t SelectionLength;  // the added rest, selected
     TFigureIndex Figure;          // the item completed
@@ -45,13 +45,10 @@ struct TNameCompletion {
 // nothing is selected). Gives the completion by the first item, in list order,
 // that begins with the candidate regardless of letter case; none when no item
 // does, and the character is then typed as usual.
-std::optional<TNameCompletion> CompleteFigureName(std::u16string_view text, std::size_t selectionStart,
+std::optional<TNameCompletion> CompleteFigureName(std::string_view text, std::size_t selectionStart,
                                                   std::size_t selectionLength, char32_t typed);
 
 // Letter case folding for the comparison: Latin and Cyrillic capitals (Ё and the
 // other capitals of U+0400..U+040F included) to their small letters; every other
-// code unit stays as it is.
-char16_t FoldCase(char16_t unit);
-
-// Decodes well-formed UTF-8 (the catalogue's own texts) to UTF-16.
-std::u16string Utf8ToUtf16(std::string_view text);
+// character stays as it is.
+char32_t FoldCase(char32_t code);

@@ -2,11 +2,14 @@
 #include "core/PictureRule.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string>
+
+#include "core/ProgrammingError.h"
 
 TRgb TransparentColourOf(const TFigurePicture& picture) {
     if (picture.Width <= 0 || picture.Height <= 0) {
-        throw std::invalid_argument("an empty picture has no transparent colour");
+        ProgrammingError("the picture \"" + std::string(picture.Id) +
+                         "\" is empty and has no transparent colour");
     }
     return picture.At(0, picture.Height - 1);
 }

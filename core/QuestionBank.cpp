@@ -2,7 +2,6 @@
 #include "core/QuestionBank.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace QuestionBank {
 
@@ -47,10 +46,7 @@ constexpr std::array<TDifference, 2> Differences{{
 }  // namespace
 
 TQuestion GetQuestion(TFigureIndex figure, TLoadPoint point) {
-    if (figure < 1 || figure > QuestionCount) {
-        throw std::out_of_range("no question for that figure");
-    }
-    const TFigureIndex index = figure;
+    const TFigureIndex index = ValidFigure(figure);
     TQuestion question = CreateQuestions[index - 1];
     for (const TDifference& difference : Differences) {
         if (difference.Point == point && difference.Figure == index) {

@@ -26,8 +26,8 @@ namespace QuestionBank {
 
 inline constexpr int QuestionCount = FigureCount;  // one question for each figure
 
-// The question of a figure 1..FigureCount at a load point; throws
-// std::out_of_range for any other number.
+// The question of a figure 1..FigureCount at a load point; any other number is a
+// programming error.
 TQuestion GetQuestion(TFigureIndex figure, TLoadPoint point);
 
 std::string_view PromptText(TPromptKind kind);

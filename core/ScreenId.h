@@ -6,8 +6,7 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/FigureIndex.h"
@@ -52,7 +51,7 @@ constexpr TScreenId ScreenIdNamed(std::string_view name) {
             return static_cast<TScreenId>(i);
         }
     }
-    throw std::out_of_range("no screen has that name");
+    ProgrammingError("no screen is named \"" + std::string(name) + "\"");
 }
 
 constexpr TScreenId FirstFigurePage = TScreenId::siForm3;
@@ -60,17 +59,6 @@ static_assert(ScreenIndex(TScreenId::siForm13) - ScreenIndex(FirstFigurePage) + 
 
 // The page of a figure 1..FigureCount.
 constexpr TScreenId PageOfFigure(TFigureIndex figure) {
-    if (figure < 1 || figure > FigureCount) {
-        throw std::out_of_range("no figure has that number");
-    }
-    return static_cast<TScreenId>(ScreenIndex(FirstFigurePage) + static_cast<std::size_t>(figure - 1));
-}
-
-// The figure whose page the screen is; none for the other screens.
-constexpr std::optional<TFigureIndex> FigureOfPage(TScreenId id) {
-    const int offset = static_cast<int>(ScreenIndex(id)) - static_cast<int>(ScreenIndex(FirstFigurePage));
-    if (offset < 0 || offset >= FigureCount) {
-        return std::nullopt;
-    }
-    return offset + 1;
+    return static_cast<TScreenId>(ScreenIndex(FirstFigurePage) +
+                                  static_cast<std::size_t>(ValidFigure(figure) - 1));
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ScreenSet.h"
 
-#include <stdexcept>
 #include <string>
+
+#include "core/ProgrammingError.h"
 
 ScreenSet::ScreenSet(const TBuilder& build) {
     screens_.reserve(Names.size());
@@ -20,7 +21,7 @@ ScreenSet::~ScreenSet() {
 TScreen& ScreenSet::Screen(TScreenId id) const {
     const std::size_t at = ScreenIndex(id);
     if (at >= screens_.size() || !screens_[at]) {
-        throw std::logic_error("screen " + std::string(ScreenName(id)) + " is not built yet");
+        ProgrammingError("screen " + std::string(ScreenName(id)) + " is not built yet");
     }
     return *screens_[at];
 }

@@ -2,7 +2,9 @@
 #include "core/SwitchingTable.h"
 
 #include <array>
-#include <stdexcept>
+#include <string>
+
+#include "core/FigureCatalogue.h"
 
 namespace {
 
@@ -33,11 +35,11 @@ constexpr std::array<TSwitch, SwitchCount> Table = [] {
         const TScreenId page = PageOfFigure(figure);
         add({page, cmBack, 0, siForm2, soHideFirst});
         add({page, cmToStart, 0, siForm1, soHideFirst});
-        if (figure < FigureCount) {
-            add({page, cmNext, 0, PageOfFigure(figure + 1), soHideFirst});
+        if (const auto next = FigureCatalogue::Next(figure)) {
+            add({page, cmNext, 0, PageOfFigure(*next), soHideFirst});
         }
-        if (figure > 1) {
-            add({page, cmPrevious, 0, PageOfFigure(figure - 1), soHideFirst});
+        if (const auto previous = FigureCatalogue::Previous(figure)) {
+            add({page, cmPrevious, 0, PageOfFigure(*previous), soHideFirst});
         }
     }
 
@@ -48,7 +50,7 @@ constexpr std::array<TSwitch, SwitchCount> Table = [] {
     add({siForm16, cmLeave, 0, siForm1, soHideFirst});
 
     if (at != rows.size()) {
-        throw std::logic_error("SwitchCount does not match the rows");
+        ProgrammingError("SwitchCount does not match the rows");
     }
     return rows;
 }();
@@ -65,7 +67,9 @@ const TSwitch& SwitchFor(TScreenId from, TCommand command, TFigureIndex chosen) 
             return row;
         }
     }
-    throw std::out_of_range("that screen has no such command");
+    ProgrammingError(std::string(ScreenName(from)) + " has no command " +
+                     std::to_string(static_cast<int>(command)) +
+                     (chosen != 0 ? " for figure " + std::to_string(chosen) : std::string()));
 }
 
 void SwitchScreen(const ScreenSet& screens, TScreenId from, TCommand command, TFigureIndex chosen) {

@@ -34,8 +34,8 @@ struct TSwitch {
 
 std::span<const TSwitch> SwitchingTable();
 
-// The row of that screen and command; throws std::out_of_range where the screen
-// has no such command.
+// The row of that screen and command; a screen without that command is a
+// programming error.
 const TSwitch& SwitchFor(TScreenId from, TCommand command, TFigureIndex chosen = 0);
 
 // Gives the command on the screen `from`: SwitchScreen to the target of its row, in its order.

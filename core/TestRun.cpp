@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TestRun.h"
 
-#include <stdexcept>
+#include <string>
 #include <utility>
 
 TTestRun::TTestRun(TFigureDraw draw)
@@ -52,7 +52,7 @@ std::string TTestRun::ResultText() const {
 void TTestRun::DrawFigure() {
     const TFigureIndex figure = draw_();
     if (figure < 1 || figure > FigureCount) {
-        throw std::out_of_range("the draw gave no figure");
+        ProgrammingError("the draw gave " + std::to_string(figure) + ", which is no figure");
     }
     currentFigure_ = figure;
 }

@@ -9,7 +9,7 @@
 // otherwise ignored, the run left as it was. Before Start the run shows
 // question 1 of figure 1 at lpCreate, score 0, phase tpQuestion, and ignores
 // everything but Start; Start works once. A draw that gives no figure
-// 1..FigureCount is a programming error: the operation throws std::out_of_range.
+// 1..FigureCount is a programming error, which ends the program.
 
 #include <string>
 

@@ -7,11 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "core/HelpRequest.h"
+#include "core/ProgrammingError.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/CoreText.h"
@@ -23,20 +22,8 @@ using namespace FigurePage;
 
 namespace {
 
-// The captions as terminated strings, kept for the windows' lifetime.
-const char* CaptionOf(TFigureIndex figure) {
-    static const auto captions = [] {
-        std::array<std::string, FigureCount> result;
-        for (TFigureIndex index = 1; index <= FigureCount; ++index) {
-            result[static_cast<std::size_t>(index - 1)] = std::string(FigureCatalogue::Entry(index).PageCaption);
-        }
-        return result;
-    }();
-    return captions.at(static_cast<std::size_t>(figure - 1)).c_str();
-}
-
 TFormLayout PageWindow(const TPageLayout& layout) {
-    return {.Caption = CaptionOf(layout.Figure),
+    return {.Caption = FigureCatalogue::Entry(layout.Figure).PageCaption,
             .Left = layout.Window.x(),
             .Top = layout.Window.y(),
             .Width = layout.Window.width(),
@@ -93,46 +80,38 @@ std::string_view FieldText(const TFigureEntry& figure, TShows shows) {
         case TShows::shNext:
             break;
     }
-    throw std::logic_error("that control shows no text of the figure");
+    ProgrammingError("control shows no text of the figure: " + std::to_string(static_cast<int>(shows)));
 }
 
 struct TButtonTemplate {
     const char* Caption;
     TCommand Command;
+    QPushButton* TFigurePage::*Member;
 };
 
 TButtonTemplate ButtonTemplate(TShows shows, TFigureIndex figure) {
     switch (shows) {
         case TShows::shBack:
-            return {"Назад в меню выбора фигур", TCommand::cmBack};
+            return {"Назад в меню выбора фигур", TCommand::cmBack, &TFigurePage::Button1};
         case TShows::shStart:
-            return {"В начальное меню", TCommand::cmToStart};
+            return {"В начальное меню", TCommand::cmToStart, &TFigurePage::Button2};
         case TShows::shPrevious:
-            return {"Предыдущая фигура", TCommand::cmPrevious};
+            return {"Предыдущая фигура", TCommand::cmPrevious, &TFigurePage::Button4};
         case TShows::shNext:
             // The first page writes it in lower case.
-            return {figure == 1 ? "следующая фигура" : "Следующая фигура", TCommand::cmNext};
+            return {figure == 1 ? "следующая фигура" : "Следующая фигура", TCommand::cmNext,
+                    &TFigurePage::Button3};
         default:
-            throw std::logic_error("that control gives no command");
+            ProgrammingError("control gives no command: " + std::to_string(static_cast<int>(shows)));
     }
 }
 
 // A mark stands beside a label made before it.
-QLabel* Made(QLabel* label) {
+QLabel* Made(QLabel* label, const TPageControl& mark) {
     if (label == nullptr) {
-        throw std::logic_error("a mark comes before the label it belongs to");
+        ProgrammingError(std::string("mark ") + mark.Name + " comes before the label it belongs to");
     }
     return label;
-}
-
-// The number a layout name ends in: 4 for "Label4".
-std::size_t NumberOf(const char* name) {
-    std::string_view text = name;
-    const auto digits = text.find_first_of("0123456789");
-    if (digits == std::string_view::npos) {
-        throw std::logic_error("a control's name ends in its number");
-    }
-    return static_cast<std::size_t>(std::atoi(name + digits));
 }
 
 }  // namespace
@@ -192,8 +171,7 @@ void TFigurePage::Add(const TPageControl& control) {
             QPushButton* made = AddButton(client, control.Name, control.Box, QString::fromUtf8(button.Caption),
                                           FontOf(control.Font), hint);
             connect(made, &QPushButton::clicked, this, [this, command = button.Command] { Give(command); });
-            const std::array<QPushButton**, 4> members = {&Button1, &Button2, &Button3, &Button4};
-            *members.at(NumberOf(control.Name) - 1) = made;
+            this->*button.Member = made;
             return;
         }
         case TControlKind::ckOpaque:
@@ -219,14 +197,14 @@ void TFigurePage::Add(const TPageControl& control) {
         case TShows::shFormulaMark1:
         case TShows::shFormulaMark2: {
             const TFigureMark& mark = figure.FormulaMarks.at(control.Shows == TShows::shFormulaMark1 ? 0 : 1);
-            formulaMarks_.push_back(
-                PlaceFormulaMark(label, Made(formula_), QChar(mark.After), mark.Occurrence, mark.Role));
+            formulaMarks_.push_back(PlaceFormulaMark(label, Made(formula_, control), QChar(mark.After),
+                                                     mark.Occurrence, mark.Role));
             break;
         }
         case TShows::shLegendMark1:
         case TShows::shLegendMark2: {
             const TFigureMark& mark = figure.LegendMarks.at(control.Shows == TShows::shLegendMark1 ? 0 : 1);
-            legendLetters_.push_back(PlaceGapLetter(label, Made(legend_), mark.Occurrence));
+            legendLetters_.push_back(PlaceGapLetter(label, Made(legend_, control), mark.Occurrence));
             break;
         }
         default:

@@ -42,16 +42,22 @@ QStringList FigureNames() {
 
 std::optional<TComboCompletion> CompleteTypedName(const QString& text, int selectionStart,
                                                   int selectionLength, char32_t typed) {
+    // The field counts UTF-16 units, the core the bytes of the UTF-8 form.
+    const QStringView field(text);
+    const QByteArray utf8 = text.toUtf8();
     const std::optional<TNameCompletion> completion = CompleteFigureName(
-        std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())),
-        static_cast<std::size_t>(selectionStart), static_cast<std::size_t>(selectionLength), typed);
+        CoreView(utf8), static_cast<std::size_t>(field.left(selectionStart).toUtf8().size()),
+        static_cast<std::size_t>(field.mid(selectionStart, selectionLength).toUtf8().size()), typed);
     if (!completion) {
         return std::nullopt;
     }
+    const QString completed = CoreText(completion->Text);
+    const auto selectedFrom = static_cast<int>(
+        CoreText(std::string_view(completion->Text).substr(0, completion->SelectionStart)).size());
     return TComboCompletion{
-        .Text = QString::fromUtf16(completion->Text.data(), static_cast<qsizetype>(completion->Text.size())),
-        .SelectionStart = static_cast<int>(completion->SelectionStart),
-        .SelectionLength = static_cast<int>(completion->SelectionLength),
+        .Text = completed,
+        .SelectionStart = selectedFrom,
+        .SelectionLength = static_cast<int>(completed.size()) - selectedFrom,
         .Item = completion->Figure - 1,
     };
 }
@@ -117,8 +123,7 @@ void TForm2::N4Click() {
 void TForm2::Choose(TChooseForm form) {
     // A lone surrogate becomes a question mark here, so such text matches nothing.
     const QByteArray text = ComboBox1->currentText().toUtf8();
-    const TFigureChoice choice =
-        ChooseFigure(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), form);
+    const TFigureChoice choice = ChooseFigure(CoreView(text), form);
     if (choice.Figure) {
         SwitchScreen(Screens(), Id, TCommand::cmChoose, *choice.Figure);
         return;

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "core/ScreenSet.h"
+#include "toolkit/CoreText.h"
 #include "toolkit/Fonts.h"
 
 namespace {
@@ -93,7 +94,7 @@ TForm::TForm(ScreenSet& screens, const TFormLayout& layout)
     if (mainForm == nullptr) {
         mainForm = this;
     }
-    setWindowTitle(QString::fromUtf8(layout.Caption));
+    setWindowTitle(CoreText(layout.Caption));
     setFont(WindowFont());
 
     QPalette palette = this->palette();

@@ -8,10 +8,11 @@
 // is exactly as it was left. Controls go onto Client(), in client pixels.
 
 #include <QColor>
+#include <QMainWindow>
 #include <QPoint>
 #include <QRect>
-#include <QMainWindow>
 #include <QString>
+#include <string_view>
 
 #include "core/Screen.h"
 
@@ -20,7 +21,7 @@ class ScreenSet;
 class TFormInputGuard;
 
 struct TFormLayout {
-    const char* Caption;  // UTF-8
+    std::string_view Caption;  // UTF-8
     int Left;
     int Top;
     int Width;   // outer size on the reference desktop: 4 px frame each side,

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include <set>
 #include <string>
 #include <string_view>
@@ -420,16 +418,19 @@ TEST(FigureCatalogue, PreviousAndNextFormAChainWithoutWrapAround) {
     EXPECT_EQ(at, 11);
 }
 
-// Nothing else is a figure or a picture: asking for one is a programming error.
-TEST(FigureCatalogue, NumbersAndIdsOutsideTheCatalogueThrow) {
+// Nothing else is a figure or a picture: asking for one is a programming error,
+// which ends the program naming what was asked for.
+TEST(FigureCatalogueDeathTest, NumbersAndIdsOutsideTheCatalogueEndTheProgram) {
     for (int bad : {0, -1, 12}) {
-        EXPECT_THROW(FigureCatalogue::Entry(bad), std::out_of_range) << bad;
-        EXPECT_THROW(FigureCatalogue::TestPicture(bad), std::out_of_range) << bad;
-        EXPECT_THROW(FigureCatalogue::Previous(bad), std::out_of_range) << bad;
-        EXPECT_THROW(FigureCatalogue::Next(bad), std::out_of_range) << bad;
+        const std::string message = "programming error: no figure has the number " + std::to_string(bad);
+        EXPECT_DEATH(FigureCatalogue::Entry(bad), message);
+        EXPECT_DEATH(FigureCatalogue::TestPicture(bad), message);
+        EXPECT_DEATH(FigureCatalogue::Previous(bad), message);
+        EXPECT_DEATH(FigureCatalogue::Next(bad), message);
     }
-    EXPECT_THROW(FigureCatalogue::PictureById("square"), std::out_of_range);
-    EXPECT_THROW(FigureCatalogue::PictureById(""), std::out_of_range);
+    EXPECT_DEATH(FigureCatalogue::PictureById("square"),
+                 "programming error: no picture has the id \"square\"");
+    EXPECT_DEATH(FigureCatalogue::PictureById(""), "programming error: no picture has the id \"\"");
 }
 
 TEST(FigureCatalogue, TestPicturesAndTheTwelvePictures) {

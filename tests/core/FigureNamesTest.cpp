@@ -7,33 +7,6 @@
 
 namespace {
 
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 TEST(MatchFigureName, EachNameGivesItsFigure) {
     const char* names[] = {"Прямоугольник",  "Круг",    "Параллелограм", "Треугольник",
                            "Параллелепипед", "Сфера",   "Тетраэдр",      "Пирамида",
@@ -98,12 +71,13 @@ TEST(ChooseFigure, MatchOpensThePageElseTheFormsMessage) {
     }
 }
 
+// Positions count the bytes of the UTF-8 texts: two for each Cyrillic letter.
 struct TCompletionCase {
-    std::u16string Text;
+    std::string Text;
     std::size_t SelectionStart;
     std::size_t SelectionLength;
     char32_t Typed;
-    std::u16string Result;
+    std::string Result;
     std::size_t ResultStart;
     std::size_t ResultLength;
     TFigureIndex Figure;
@@ -111,97 +85,78 @@ struct TCompletionCase {
 
 TEST(CompleteFigureName, CompletesByTheFirstItemThatBeginsWithTheCandidateIgnoringCase) {
     const TCompletionCase cases[] = {
-        {u"", 0, 0, U'К', u"Круг", 1, 3, 2},
-        {u"", 0, 0, U'к', u"круг", 1, 3, 2},  // the candidate as typed, then the item's rest
-        {u"Выберите фигуру из списка", 0, 25, U'К', u"Круг", 1, 3, 2},  // the text wholly selected
-        {u"", 0, 0, U'П', u"Прямоугольник", 1, 12, 1},
-        {u"Прямоугольник", 1, 12, U'а', u"Параллелограм", 2, 11, 3},  // typed over the selected rest
-        {u"Параллел", 0, 0, U'е', u"Параллелепипед", 9, 5, 5},
-        {u"Параллелограм", 8, 5, U'е', u"Параллелепипед", 9, 5, 5},
-        {u"ПАРАЛЛЕЛ", 0, 0, U'Е', u"ПАРАЛЛЕЛЕпипед", 9, 5, 5},
-        {u"Пир", 0, 0, U'А', u"ПирАмида", 4, 4, 8},
-        {u"", 0, 0, U'т', u"треугольник", 1, 10, 4},  // Треугольник comes before Тетраэдр
-        {u"Те", 0, 0, U'т', u"Тетраэдр", 3, 5, 7},
-        {u"", 0, 0, U'ц', u"цилиндр", 1, 6, 10},
-        {u"Приз", 0, 0, U'М', u"ПризМа", 5, 1, 11},
-        {u"Круг", 3, 1, U'г', u"Круг", 4, 0, 2},  // the whole name typed: nothing is left to add
-        {u"Круг", 1, 1, U'р', u"Круг", 2, 2, 2},  // what follows the selection is dropped
-        {u"Кр", 0, 0, U'у', u"Круг", 3, 1, 2},
-        {u"Кру", 10, 1, U'г', u"Круг", 4, 0, 2},  // a selection past the end starts at the end
-        {std::u16string(100000, u'x'), 0, 100000, U'С', u"Сфера", 1, 4, 6},
+        {"", 0, 0, U'К', "Круг", 2, 6, 2},
+        {"", 0, 0, U'к', "круг", 2, 6, 2},  // the candidate as typed, then the item's rest
+        {"Выберите фигуру из списка", 0, 47, U'К', "Круг", 2, 6, 2},  // the text wholly selected
+        {"", 0, 0, U'П', "Прямоугольник", 2, 24, 1},
+        {"Прямоугольник", 2, 24, U'а', "Параллелограм", 4, 22, 3},  // typed over the selected rest
+        {"Параллел", 0, 0, U'е', "Параллелепипед", 18, 10, 5},
+        {"Параллелограм", 16, 10, U'е', "Параллелепипед", 18, 10, 5},
+        {"ПАРАЛЛЕЛ", 0, 0, U'Е', "ПАРАЛЛЕЛЕпипед", 18, 10, 5},
+        {"Пир", 0, 0, U'А', "ПирАмида", 8, 8, 8},
+        {"", 0, 0, U'т', "треугольник", 2, 20, 4},  // Треугольник comes before Тетраэдр
+        {"Те", 0, 0, U'т', "Тетраэдр", 6, 10, 7},
+        {"", 0, 0, U'ц', "цилиндр", 2, 12, 10},
+        {"Приз", 0, 0, U'М', "ПризМа", 10, 2, 11},
+        {"Круг", 6, 2, U'г', "Круг", 8, 0, 2},  // the whole name typed: nothing is left to add
+        {"Круг", 2, 2, U'р', "Круг", 4, 4, 2},  // what follows the selection is dropped
+        {"Кр", 0, 0, U'у', "Круг", 6, 2, 2},
+        {"Кру", 20, 1, U'г', "Круг", 8, 0, 2},  // a selection past the end starts at the end
+        {std::string(100000, 'x'), 0, 100000, U'С', "Сфера", 2, 8, 6},
     };
     for (const TCompletionCase& c : cases) {
         const std::optional<TNameCompletion> completion =
             CompleteFigureName(c.Text, c.SelectionStart, c.SelectionLength, c.Typed);
-        ASSERT_TRUE(completion.has_value()) << ToUtf8(c.Text.substr(0, 40)) << " + " << ToUtf8(c.Result);
-        EXPECT_EQ(ToUtf8(completion->Text), ToUtf8(c.Result));
-        EXPECT_EQ(completion->SelectionStart, c.ResultStart) << ToUtf8(c.Result);
-        EXPECT_EQ(completion->SelectionLength, c.ResultLength) << ToUtf8(c.Result);
-        EXPECT_EQ(completion->Figure, c.Figure) << ToUtf8(c.Result);
+        ASSERT_TRUE(completion.has_value()) << c.Text.substr(0, 40) << " + " << c.Result;
+        EXPECT_EQ(completion->Text, c.Result);
+        EXPECT_EQ(completion->SelectionStart, c.ResultStart) << c.Result;
+        EXPECT_EQ(completion->SelectionLength, c.ResultLength) << c.Result;
+        EXPECT_EQ(completion->Figure, c.Figure) << c.Result;
     }
 }
 
 TEST(CompleteFigureName, NoItemBeginsWithTheCandidate) {
     struct TCase {
-        std::u16string Text;
+        std::string Text;
         std::size_t SelectionStart;
         std::size_t SelectionLength;
         char32_t Typed;
     } cases[] = {
-        {u"Паралле", 0, 0, U'п'},  // "Параллеп" begins no name: the п is typed as usual
-        {u"Круг", 0, 0, U'г'},
-        {u"Круг", 0, 0, U' '},
-        {u"", 0, 0, U' '},
-        {u" ", 0, 0, U'К'},
-        {u"Выберите фигуру из списка", 0, 0, U'К'},  // nothing selected: the whole text counts
-        {u"Кру", 0, 0, U'Г' + 1},
-        {u"Пр", 0, 0, U'ё'},
-        {u"", 0, 0, U'Ё'},
-        {u"", 0, 0, U'K'},  // a Latin K
-        {u"", 0, 0, U'\U0001F600'},
-        {u"", 0, 0, U'\u200F'},
-        {u"", 0, 0, 0xD800},  // a lone surrogate
-        {u"", 0, 0, 0x110000},
-        {u"\xD800", 0, 0, U'К'},
-        {std::u16string(100000, u'x'), 0, 0, U'К'},
+        {"Паралле", 0, 0, U'п'},  // "Параллеп" begins no name: the п is typed as usual
+        {"Круг", 0, 0, U'г'},
+        {"Круг", 0, 0, U' '},
+        {"", 0, 0, U' '},
+        {" ", 0, 0, U'К'},
+        {"Выберите фигуру из списка", 0, 0, U'К'},  // nothing selected: the whole text counts
+        {"Кру", 0, 0, U'Г' + 1},
+        {"Пр", 0, 0, U'ё'},
+        {"", 0, 0, U'Ё'},
+        {"", 0, 0, U'K'},  // a Latin K
+        {"", 0, 0, U'\U0001F600'},
+        {"", 0, 0, U'\u200F'},
+        {"", 0, 0, 0xD800},  // a lone surrogate
+        {"", 0, 0, 0x110000},
+        {"\xD0", 0, 0, U'К'},  // half a Cyrillic letter
+        {"Круг", 1, 7, U'р'},  // the selection starts inside the К
+        {std::string(100000, 'x'), 0, 0, U'К'},
     };
     for (const TCase& c : cases) {
         EXPECT_FALSE(CompleteFigureName(c.Text, c.SelectionStart, c.SelectionLength, c.Typed).has_value())
-            << ToUtf8(c.Text.substr(0, 40)) << " + U+" << std::hex << static_cast<unsigned>(c.Typed);
+            << c.Text.substr(0, 40) << " + U+" << std::hex << static_cast<unsigned>(c.Typed);
     }
 }
 
 TEST(FoldCase, FoldsLatinAndCyrillicCapitalsOnly) {
-    const std::pair<char16_t, char16_t> cases[] = {
-        {u'А', u'а'}, {u'Я', u'я'},         {u'П', u'п'},         {u'Ё', u'ё'},
-        {u'Ѐ', u'ѐ'}, {u'Џ', u'џ'},         {u'A', u'a'},         {u'Z', u'z'},
-        {u'а', u'а'}, {u'ё', u'ё'},         {u'е', u'е'},         {u'@', u'@'},
-        {u'[', u'['}, {u'Ѐ' - 1, u'Ѐ' - 1}, {u'я' + 1, u'я' + 1}, {0xD800, 0xD800},
+    const std::pair<char32_t, char32_t> cases[] = {
+        {U'А', U'а'}, {U'Я', U'я'},         {U'П', U'п'},         {U'Ё', U'ё'},
+        {U'Ѐ', U'ѐ'}, {U'Џ', U'џ'},         {U'A', U'a'},         {U'Z', U'z'},
+        {U'а', U'а'}, {U'ё', U'ё'},         {U'е', U'е'},         {U'@', U'@'},
+        {U'[', U'['}, {U'Ѐ' - 1, U'Ѐ' - 1}, {U'я' + 1, U'я' + 1}, {0xD800, 0xD800},
     };
     for (const auto& [from, to] : cases) {
         EXPECT_EQ(FoldCase(from), to) << std::hex << static_cast<unsigned>(from);
     }
-    EXPECT_NE(FoldCase(u'Ё'), FoldCase(u'Е'));  // Ё and Е stay different letters
-}
-
-}  // namespace
-
-namespace {
-
-TEST(Utf8ToUtf16, DecodesAndReplacesWhatIsNotUtf8) {
-    const std::pair<std::string_view, std::u16string_view> cases[] = {
-        {"Круг", u"Круг"},
-        {"", u""},
-        {"\xF0\x9F\x98\x80", u"\U0001F600"},
-        {"\xD0", u"\uFFFD"},
-        {"a\x80"
-         "b",
-         u"a\uFFFDb"},
-        {"\xFF", u"\uFFFD"},
-    };
-    for (const auto& [from, to] : cases) {
-        EXPECT_TRUE(Utf8ToUtf16(from) == to) << from;
-    }
+    EXPECT_NE(FoldCase(U'Ё'), FoldCase(U'Е'));  // Ё and Е stay different letters
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/core/PictureChecks.h"
 #include "core/FigureCatalogue.h"
 #include "core/PictureRule.h"
+#include "tests/core/PictureChecks.h"
 
 // The picture rule with the real pictures: unscaled from the
 // top-left corner, cut at the box's edges, a transparent box leaving out the
@@ -153,6 +153,13 @@ TEST(PictureRule, TheFigurePagesBoxesCutOnlyBlankMargins) {
     // On the pyramid page the lower picture covers the upper one's last nine rows
     // (window rows 232 to 240): they are blank.
     EXPECT_TRUE(InkCutOff(Picture("pyramid"), 193, 185 - 9).empty());
+}
+
+TEST(PictureRuleDeathTest, AnEmptyPictureHasNoTransparentColour) {
+    TFigurePicture blank;
+    blank.Id = "blank";
+    EXPECT_DEATH(TransparentColourOf(blank),
+                 "programming error: the picture \"blank\" is empty and has no transparent colour");
 }
 
 }  // namespace

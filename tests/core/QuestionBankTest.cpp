@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/QuestionBank.h"
 #include "core/FigureCatalogue.h"
+#include "core/QuestionBank.h"
 
 namespace {
 
@@ -199,10 +197,10 @@ TEST(QuestionBank, OnlyTheKeyScores) {
     }
 }
 
-TEST(QuestionBank, AFigureOutsideTheRangeIsAProgrammingError) {
-    EXPECT_THROW(QuestionBank::GetQuestion(0, lpCreate), std::out_of_range);
-    EXPECT_THROW(QuestionBank::GetQuestion(-7, lpNext), std::out_of_range);
-    EXPECT_THROW(QuestionBank::GetQuestion(12, lpRestart), std::out_of_range);
+TEST(QuestionBankDeathTest, AFigureOutsideTheRangeEndsTheProgram) {
+    EXPECT_DEATH(QuestionBank::GetQuestion(0, lpCreate), "programming error: no figure has the number 0");
+    EXPECT_DEATH(QuestionBank::GetQuestion(-7, lpNext), "programming error: no figure has the number -7");
+    EXPECT_DEATH(QuestionBank::GetQuestion(12, lpRestart), "programming error: no figure has the number 12");
 }
 
 }  // namespace

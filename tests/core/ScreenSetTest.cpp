@@ -85,7 +85,7 @@ TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
         for (std::string_view name : ScreenSet::Names) {
             EXPECT_FALSE(screens.Screen(name).Visible()) << name;
         }
-        EXPECT_THROW(screens.Screen("Form15"), std::out_of_range);
+        EXPECT_DEATH(screens.Screen("Form15"), "programming error: no screen is named \"Form15\"");
     }
     const std::vector<std::string> order = {"Form1", "Form2",  "Form3",  "Form4",  "Form5",
                                             "Form6", "Form7",  "Form8",  "Form9",  "Form10",
@@ -95,6 +95,17 @@ TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
         EXPECT_EQ(log[i], "build " + order[i]);
         EXPECT_EQ(log[15 + i], "destroy " + order[order.size() - 1 - i]);
     }
+}
+
+TEST(ScreenSetDeathTest, AScreenBeingBuiltCannotReachALaterOne) {
+    std::vector<std::string> log;
+    EXPECT_DEATH(ScreenSet([&](TScreenId id, ScreenSet& set) {
+                     if (id == TScreenId::siForm2) {
+                         set.Screen(TScreenId::siForm16);
+                     }
+                     return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log);
+                 }),
+                 "programming error: screen Form16 is not built yet");
 }
 
 TEST(ScreenSet, EveryNameReachesItsOwnScreen) {

@@ -53,7 +53,9 @@ TEST(SwitchingTable, CommandsAScreenLacksAreProgrammingErrors) {
         {siForm16, cmBack, 0},    {siForm1, cmLeave, 0},  {siForm14, cmToStart, 0},
     };
     for (const auto& m : missing) {
-        EXPECT_THROW(SwitchFor(m.From, m.Command, m.Chosen), std::out_of_range)
+        EXPECT_DEATH(SwitchFor(m.From, m.Command, m.Chosen),
+                     "programming error: " + std::string(ScreenName(m.From)) + " has no command " +
+                         std::to_string(static_cast<int>(m.Command)))
             << Describe(m.From, m.Command, m.Chosen);
     }
 }
@@ -61,15 +63,15 @@ TEST(SwitchingTable, CommandsAScreenLacksAreProgrammingErrors) {
 TEST(ScreenId, NamesAndFigurePages) {
     EXPECT_EQ(ScreenName(siForm16), "Form16");
     EXPECT_EQ(ScreenIdNamed("Form14"), siForm14);
-    EXPECT_THROW(ScreenIdNamed("Form15"), std::out_of_range);
     for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
         EXPECT_EQ(ScreenName(PageOfFigure(figure)), "Form" + std::to_string(figure + 2));
-        EXPECT_EQ(FigureOfPage(PageOfFigure(figure)), figure);
     }
-    EXPECT_THROW(PageOfFigure(0), std::out_of_range);
-    EXPECT_THROW(PageOfFigure(12), std::out_of_range);
-    EXPECT_EQ(FigureOfPage(siForm2), std::nullopt);
-    EXPECT_EQ(FigureOfPage(siForm14), std::nullopt);
+}
+
+TEST(ScreenIdDeathTest, NoScreenOfThatNameOrFigure) {
+    EXPECT_DEATH(ScreenIdNamed("Form15"), "programming error: no screen is named \"Form15\"");
+    EXPECT_DEATH(PageOfFigure(0), "programming error: no figure has the number 0");
+    EXPECT_DEATH(PageOfFigure(12), "programming error: no figure has the number 12");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -277,17 +275,19 @@ TEST(TestRun, CallsOutsideTheirPhaseChangeNothing) {
     }
 }
 
-TEST(TestRun, ADrawThatGivesNoFigureIsAProgrammingError) {
+TEST(TestRunDeathTest, ADrawThatGivesNoFigureEndsTheProgram) {
     for (const TFigureIndex broken : {0, -40, 12, 1000}) {
+        const std::string message =
+            "programming error: the draw gave " + std::to_string(broken) + ", which is no figure";
         TScriptedDraw start{{broken}};
         TTestRun atStart(start.Draw());
-        EXPECT_THROW(atStart.Start(), std::out_of_range) << broken;
+        EXPECT_DEATH(atStart.Start(), message) << broken;
 
         TScriptedDraw next{{6, broken}};
         TTestRun later(next.Draw());
         later.Start();
         later.AcceptAnswer(Key(later));
-        EXPECT_THROW(later.NextQuestion(), std::out_of_range) << broken;
+        EXPECT_DEATH(later.NextQuestion(), message) << broken;
     }
 }
 

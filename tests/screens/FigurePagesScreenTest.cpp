@@ -474,6 +474,26 @@ TEST(FigurePages, NoTextRunsOutOfTheWindowOrUnderTheButtons) {
     }
 }
 
+// The page's members are its buttons of those names: the first page has no
+// Button4 (previous), the last no Button3 (next).
+TEST(FigurePages, ButtonMembersAreTheButtonsOfTheirNames) {
+    TScreenFixture fixture;
+    for (int n = 3; n <= 13; ++n) {
+        const std::string name = "Form" + std::to_string(n);
+        auto& page = fixture.Form<TFigurePage>(name);
+        const std::pair<const char*, QPushButton*> members[] = {{"Button1", page.Button1},
+                                                                {"Button2", page.Button2},
+                                                                {"Button3", page.Button3},
+                                                                {"Button4", page.Button4}};
+        for (const auto& [button, member] : members) {
+            EXPECT_EQ(member, page.Client()->findChild<QPushButton*>(QString::fromLatin1(button)))
+                << name << " " << button;
+        }
+        EXPECT_EQ(page.Button3 == nullptr, n == 13) << name;
+        EXPECT_EQ(page.Button4 == nullptr, n == 3) << name;
+    }
+}
+
 TEST(FigurePages, NextAndPreviousWalkTheChainInFigureOrder) {
     TScreenFixture fixture;
     fixture.Screens().Screen("Form3").Show();
