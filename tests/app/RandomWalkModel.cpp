@@ -103,6 +103,20 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
                    ? std::string()
                    : "the test run changed: " + Describe(before.Run) + " -> " + Describe(after.Run);
     };
+    // A command of the test screen: offered in that phase only, it changes the run to `expected` and nothing
+    // else.
+    const auto testCommand = [&](TTestPhase phase, const std::string& what,
+                                 const TRunState& expected) -> std::string {
+        if (std::string shown = visible(same); !shown.empty())
+            return shown;
+        if (std::string boxes = counts(0, 0, 0); !boxes.empty())
+            return boxes;
+        if (before.Run.Phase != phase)
+            return what + " in " + Describe(before.Run);
+        if (!(after.Run == expected))
+            return what + " gave " + Describe(after.Run) + ", not " + Describe(expected);
+        return {};
+    };
     std::string wrong;
     const auto first = [&wrong](std::string what) {
         if (wrong.empty())
@@ -167,25 +181,16 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
             break;
         }
         case K::ckAccept: {
-            first(visible(same));
-            first(counts(0, 0, 0));
             const TQuestion question = QuestionBank::GetQuestion(before.Run.Figure, TLoadPoint::lpCreate);
             TRunState expected = before.Run;
             expected.Phase = TTestPhase::tpAnswered;
             expected.Score += before.Checked == question.CorrectOption ? 1 : 0;
-            if (before.Run.Phase != TTestPhase::tpQuestion)
-                first("an answer accepted in " + Describe(before.Run));
-            if (!(after.Run == expected))
-                first("accepting gave " + Describe(after.Run) + ", not " + Describe(expected));
+            first(testCommand(TTestPhase::tpQuestion, "accepting an answer", expected));
             if (after.Checked != before.Checked)
                 first("accepting changed the option checked");
             break;
         }
         case K::ckNext: {
-            first(visible(same));
-            first(counts(0, 0, 0));
-            if (before.Run.Phase != TTestPhase::tpAnswered)
-                first("a next question in " + Describe(before.Run));
             TRunState expected = before.Run;
             if (before.Run.QuestionNumber == 5) {  // a run has five questions
                 expected.Phase = TTestPhase::tpResults;
@@ -195,22 +200,16 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
                 expected.Figure = after.Run.Figure;
                 expected.Options = OptionsOf(QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpNext));
             }
-            if (!(after.Run == expected))
-                first("the next question gave " + Describe(after.Run) + ", not " + Describe(expected));
+            first(testCommand(TTestPhase::tpAnswered, "the next question", expected));
             if (after.Checked != 0)
                 first("an option is checked on a new question");
             break;
         }
         case K::ckRestart: {
-            first(visible(same));
-            first(counts(0, 0, 0));
-            if (before.Run.Phase != TTestPhase::tpResults)
-                first("a restart in " + Describe(before.Run));
             const TRunState expected{
                 TTestPhase::tpQuestion, 1, 0, after.Run.Figure,
                 OptionsOf(QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpRestart))};
-            if (!(after.Run == expected))
-                first("the restart gave " + Describe(after.Run));
+            first(testCommand(TTestPhase::tpResults, "the restart", expected));
             if (after.Checked != 0)
                 first("an option is checked after the restart");
             break;
