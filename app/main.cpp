@@ -3,9 +3,9 @@
 // start screen and runs until it is closed; exits with 0. Takes no arguments of
 // its own besides --help and --version.
 
+#include "app/Screens.h"
 #include "core/CommandLine.h"
 #include "core/ScreenSet.h"
-#include "app/Screens.h"
 #include "toolkit/Application.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
         return *status;
     }
     TApplication application(argc, argv);
+    if (const auto status = ReadArgumentsLeft(argc, argv)) {
+        return *status;  // an option the toolkit does not take here
+    }
     const ScreenSet screens(BuildScreen);
     return application.Run();
 }

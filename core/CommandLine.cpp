@@ -25,29 +25,43 @@ constexpr std::string_view Usage =
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
-// The toolkit's standard options (Qt's own, and those of its X11 platform) that
-// take a value as the next argument or after '='.
-constexpr std::array<std::string_view, 12> ToolkitOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session",       "display",        "geometry", "style",           "stylesheet"};
-// Those that take none, or only after '='.
-constexpr std::array<std::string_view, 7> ToolkitFlags = {"reverse", "widgetcount", "nograb",  "dograb",
-                                                          "qmljsdebugger", "dialogs", "fontengine"};
+// The options Qt 6 takes on this desktop, as its QGuiApplication, QApplication
+// and X11 platform read them: with one dash or two; a value as the next
+// argument, or also after '=' where Qt reads that form; flags never take one.
+constexpr std::array<std::string_view, 14> ToolkitOptionsWithValueApart = {"platform",
+                                                                           "platformpluginpath",
+                                                                           "platformtheme",
+                                                                           "plugin",
+                                                                           "qwindowgeometry",
+                                                                           "qwindowicon",
+                                                                           "qwindowtitle",
+                                                                           "session",
+                                                                           "display",
+                                                                           "geometry",
+                                                                           "name",
+                                                                           "visual",
+                                                                           "title",
+                                                                           "icon"};
+constexpr std::array<std::string_view, 3> ToolkitOptionsWithValue = {"style", "stylesheet", "qmljsdebugger"};
+constexpr std::array<std::string_view, 5> ToolkitFlags = {"reverse", "widgetcount", "testability", "nograb",
+                                                          "dograb"};
 
 template <std::size_t N>
 bool Among(const std::array<std::string_view, N>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// One line on what was wrong and where to read more; status 2.
+int Refuse(const std::string& message, std::ostream& err) {
+    err << Program << ": " << message << "; " << Program << " --help\n";
+    return 2;
+}
+
 }  // namespace
 
 std::optional<int> ReadCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out,
                                    std::ostream& err) {
-    const auto fail = [&err](const std::string& message) {
-        err << Program << ": " << message << "\n"
-            << "Справка / help: " << Program << " --help\n";
-        return 2;
-    };
+    const auto fail = [&err](const std::string& message) { return Refuse(message, err); };
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
         if (argument == "--version" || argument == "-v") {
@@ -68,8 +82,9 @@ std::optional<int> ReadCommandLine(const std::vector<std::string_view>& argument
         }
         const std::size_t equals = name.find('=');
         const std::string_view bare = name.substr(0, equals);
-        if (Among(ToolkitOptionsWithValue, bare)) {
-            if (equals == std::string_view::npos) {
+        const bool joined = equals != std::string_view::npos;
+        if (Among(ToolkitOptionsWithValue, bare) || (!joined && Among(ToolkitOptionsWithValueApart, bare))) {
+            if (!joined) {
                 if (at + 1 == arguments.size()) {
                     return fail("параметру «" + std::string(argument) + "» нужно значение / option '" +
                                 std::string(argument) + "' needs a value");
@@ -78,7 +93,7 @@ std::optional<int> ReadCommandLine(const std::vector<std::string_view>& argument
             }
             continue;
         }
-        if (Among(ToolkitFlags, bare)) {
+        if (!joined && Among(ToolkitFlags, bare)) {
             continue;
         }
         return fail("неизвестный параметр «" + std::string(argument) + "» / unknown option '" +
@@ -93,4 +108,21 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
         arguments.emplace_back(argv[i]);
     }
     return ReadCommandLine(arguments, std::cout, std::cerr);
+}
+
+std::optional<int> ReadArgumentsLeft(const std::vector<std::string_view>& left, std::ostream& err) {
+    if (left.empty()) {
+        return std::nullopt;
+    }
+    const std::string argument(left.front());
+    return Refuse(
+        "параметр «" + argument + "» здесь не действует / option '" + argument + "' has no effect here", err);
+}
+
+std::optional<int> ReadArgumentsLeft(int argc, char** argv) {
+    std::vector<std::string_view> left;
+    for (int i = 1; i < argc; ++i) {
+        left.emplace_back(argv[i]);
+    }
+    return ReadArgumentsLeft(left, std::cerr);
 }

@@ -3,6 +3,7 @@
 // The program's command line, read before the toolkit starts, so that --version
 // and --help need no display. The program takes no arguments of its own; the
 // toolkit's standard options (-platform, -display, -style ...) pass through to it.
+// Whatever is wrong ends the run with one line on standard error and status 2.
 
 #include <optional>
 #include <ostream>
@@ -16,3 +17,11 @@ std::optional<int> ReadCommandLine(const std::vector<std::string_view>& argument
 
 // The same for main's arguments, printing to stdout and stderr.
 std::optional<int> ReadCommandLine(int argc, char** argv);
+
+// Once the toolkit has started: the arguments it left in place are options it
+// would ignore on this platform (-display with another than X11's, say): the
+// status to end the run with, or nothing when none is left.
+std::optional<int> ReadArgumentsLeft(const std::vector<std::string_view>& left, std::ostream& err);
+
+// The same for main's arguments once the toolkit has taken its own, printing to stderr.
+std::optional<int> ReadArgumentsLeft(int argc, char** argv);

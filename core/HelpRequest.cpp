@@ -2,15 +2,10 @@
 #include "core/HelpRequest.h"
 
 const THelpRequest& HelpRequest() {
-    static constexpr THelpRequest request{
-        .Owner = nullptr,
-        .Verb = "open",
-        .Document = "СПРАВКА.HLP",
-        .Parameters = ",",
-        .Directory = ",",
-        .ShowCommand = SW_SHOW,
-    };
+    static constexpr THelpRequest request{.Document = "СПРАВКА.HLP"};
     return request;
 }
 
-void OpenHelp(TShell& shell) { shell.Execute(HelpRequest()); }
+void OpenHelp(TShell& shell) {
+    shell.Execute(HelpRequest());
+}

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help command: one request to the desktop shell to open the help document.
-// The record is fixed; the shell that carries it out is the window layer's.
+// The record is fixed and holds what an opener acts on, the document; the shell
+// that carries it out is the window layer's.
 
 #include <string_view>
 
-constexpr int SW_SHOW = 5;  // activate and show in the current size and position
-
 struct THelpRequest {
-    const void* Owner;  // no window of the program
-    std::string_view Verb;
-    std::string_view Document;  // relative to the program's folder, then the current one
-    std::string_view Parameters;
-    std::string_view Directory;
-    int ShowCommand;
+    std::string_view Document;  // a bare name: beside the program, then in the current folder
 
     friend bool operator==(const THelpRequest&, const THelpRequest&) = default;
 };

@@ -22,7 +22,10 @@ foreach(file IN ITEMS
     "${share}/metainfo/${APP_ID}.metainfo.xml"
     "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg"
     "${share}/icons/hicolor/16x16/apps/${APP_ID}.png"
+    "${share}/icons/hicolor/22x22/apps/${APP_ID}.png"
     "${share}/icons/hicolor/24x24/apps/${APP_ID}.png"
+    "${share}/icons/hicolor/32x32/apps/${APP_ID}.png"
+    "${share}/icons/hicolor/48x48/apps/${APP_ID}.png"
     "${share}/mime/packages/${APP_ID}-help.xml"
     "${share}/area-tutor/СПРАВКА.HLP")
   if(NOT EXISTS "${file}")
@@ -31,6 +34,11 @@ foreach(file IN ITEMS
 endforeach()
 if(EXISTS "${PREFIX}/${BINDIR}/СПРАВКА.HLP")
   fail("the help document does not belong in ${BINDIR}/")
+endif()
+# Debian's own documents are the Debian package's, never a plain installation's.
+file(GLOB_RECURSE debian_documents "${share}/doc/*")
+if(debian_documents)
+  fail("installed Debian documents: ${debian_documents}")
 endif()
 
 # The program finds the document through the folder the build compiled in,
@@ -58,8 +66,8 @@ if(NOT EXISTS "${share}/icons/hicolor/scalable/apps/${icon}.svg")
   fail("the desktop entry names the icon '${icon}', which is not installed")
 endif()
 
-# The help document's name maps to its own text type, a kind of plain text, so a
-# desktop opens it in a text viewer rather than as a WinHelp file.
+# The help document's name maps to its own type, a kind of HTML, so a desktop
+# opens it in its browser rather than as a WinHelp file.
 execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${share}/mime"
   RESULT_VARIABLE updated OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(NOT updated EQUAL 0)
@@ -70,6 +78,17 @@ if(NOT "80:text/x-area-tutor-help:СПРАВКА.HLP:cs" IN_LIST globs)
   fail("СПРАВКА.HLP is not mapped to text/x-area-tutor-help:\n" "${globs}")
 endif()
 file(STRINGS "${share}/mime/subclasses" subclasses)
-if(NOT "text/x-area-tutor-help text/plain" IN_LIST subclasses)
-  fail("text/x-area-tutor-help is not a kind of text/plain:\n" "${subclasses}")
+if(NOT "text/x-area-tutor-help text/html" IN_LIST subclasses)
+  fail("text/x-area-tutor-help is not a kind of text/html:\n" "${subclasses}")
+endif()
+# Read by its content, without its name, it is HTML as well.
+execute_process(COMMAND "${FILE_COMMAND}" --brief --mime-type "${share}/area-tutor/СПРАВКА.HLP"
+  OUTPUT_VARIABLE sniffed OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT sniffed STREQUAL "text/html")
+  fail("the help document reads as ${sniffed}, not text/html")
+endif()
+# The desktop entry asks for startup notification, which Qt gives on X11.
+file(STRINGS "${share}/applications/${APP_ID}.desktop" notify REGEX "^StartupNotify=true$")
+if(NOT notify)
+  fail("the desktop entry does not ask for startup notification")
 endif()

@@ -16,6 +16,9 @@ execute_process(COMMAND "${CMAKE_CPACK_COMMAND}" -G DEB -B "${out}"
 if(NOT built EQUAL 0)
   fail("cpack -G DEB failed:\n" "${log}")
 endif()
+if(log MATCHES "Warning|Syntax error")
+  fail("cpack warned:\n" "${log}")
+endif()
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(deb "${out}/area-tutor_${VERSION}_${arch}.deb")
 if(NOT EXISTS "${deb}")
@@ -37,6 +40,14 @@ endforeach()
 if(depends MATCHES "qt6-base-private|qt6-base-abi")
   fail("the package is pinned to one Qt build:\n" "${depends}")
 endif()
+# What the program does without: recommended, not required.
+execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Recommends
+  OUTPUT_VARIABLE recommends OUTPUT_STRIP_TRAILING_WHITESPACE)
+foreach(optional IN ITEMS qt6-translations-l10n libqt6svg6 qt6-wayland)
+  if(NOT recommends MATCHES "(^|, )${optional}(,|$)" OR depends MATCHES "(^|, )${optional}[ ,]|${optional}$")
+    fail("${optional} is to be recommended only:\nDepends: ${depends}\nRecommends: ${recommends}")
+  endif()
+endforeach()
 
 # The files in their places.
 execute_process(COMMAND "${DPKG_DEB}" --contents "${deb}" OUTPUT_VARIABLE contents)
@@ -45,6 +56,7 @@ foreach(file IN ITEMS
     ./usr/share/applications/${APP_ID}.desktop
     ./usr/share/metainfo/${APP_ID}.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
     ./usr/share/mime/packages/${APP_ID}-help.xml
     ./usr/share/area-tutor/СПРАВКА.HLP
     ./usr/share/man/man1/area-tutor.1.gz

@@ -28,10 +28,8 @@ TApplication::~TApplication() = default;
 int TApplication::Run() { return RunEventLoop(); }
 
 int RunEventLoop() {
-    if (EndingSignalCame()) {
-        return 0;  // it came while starting, and its exit() was before the loop
-    }
     QTimer::singleShot(0, [] {
+        EndingSignalsReachTheLoop();
         if (TForm* main = TForm::MainForm()) {
             main->Show();
         }

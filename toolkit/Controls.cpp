@@ -172,6 +172,7 @@ QAction* AddHelpItem(QMenuBar* bar, const char* name) {
     // F1 is help on every desktop: it chooses the item, which keeps no shortcut of its own.
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), bar->window());
     key->setObjectName(QString::fromLatin1(name) + QStringLiteral("Key"));
+    key->setAutoRepeat(false);  // a held key is one request, not one for every repeat
     QObject::connect(key, &QShortcut::activated, item, &QAction::trigger);
     return item;
 }

@@ -86,12 +86,7 @@ void SetUpDesktopSession(QApplication& app) {
     // windows start with the program's own and take the theme's once the start
     // screen is up.
     QApplication::setWindowIcon(OwnIcon());
-    QTimer::singleShot(ThemeIconDelayMs, &app, [] {
-        const QIcon themed = ThemeIcon();
-        if (!themed.isNull()) {
-            QApplication::setWindowIcon(themed);
-        }
-    });
+    QTimer::singleShot(ThemeIconDelayMs, &app, [] { QApplication::setWindowIcon(ProgramIcon()); });
     // Every text of the program is Russian, whatever the user's language: so are
     // the toolkit's own (a text field's context menu, for one).
     auto* translator = new QTranslator(&app);

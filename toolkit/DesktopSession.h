@@ -33,7 +33,8 @@ void SetUpDesktopSession(QApplication& app);
 
 inline constexpr const char* DesktopFileName = "io.github.areatutor.AreaTutor";
 
-// The program's icon from the icon theme when installed there, else its own.
+// The program's icon from the icon theme when installed there, else its own;
+// the windows take it ThemeIconDelayMs after start-up.
 QIcon ProgramIcon();
 // Its own, built into the program.
 QIcon OwnIcon();

@@ -1,78 +1,129 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/DesktopShell.h"
 
-#include "toolkit/CoreText.h"
-
+#include <unistd.h>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
-#include <QStringList>
-#include <QUrl>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
-QStringList DocumentFolders(const QString& programFolder, const QString& currentFolder,
-                            const QString& dataFolder) {
-    QStringList folders{QDir::cleanPath(QDir(programFolder).absolutePath()),
-                        QDir::cleanPath(QDir(currentFolder).absolutePath())};
+namespace {
+
+std::filesystem::path AsPath(const QByteArray& bytes) {
+    return {bytes.toStdString()};
+}
+
+QByteArray AsBytes(const std::filesystem::path& path) {
+    return QByteArray::fromStdString(path.native());
+}
+
+// Absolute, without "." or ".." steps and without a trailing slash.
+QByteArray Clean(const QByteArray& folder) {
+    std::filesystem::path path = AsPath(folder);
+    if (path.is_relative()) {
+        path = AsPath(CurrentFolder()) / path;
+    }
+    path = path.lexically_normal();
+    if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) {
+        path = path.parent_path();
+    }
+    return AsBytes(path);
+}
+
+bool IsRegularFile(const QByteArray& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(AsPath(path), error);
+}
+
+QByteArray Joined(const QList<QByteArray>& folders) {
+    QByteArray joined;
+    for (const QByteArray& folder : folders) {
+        joined += (joined.isEmpty() ? "" : ", ") + folder;
+    }
+    return joined;
+}
+
+}  // namespace
+
+QList<QByteArray> DocumentFolders(const QByteArray& programFolder, const QByteArray& currentFolder,
+                                  const QByteArray& dataFolder) {
+    QList<QByteArray> folders{Clean(programFolder), Clean(currentFolder)};
     if (!dataFolder.isEmpty()) {
-        folders.append(QDir::cleanPath(QDir(dataFolder).absolutePath()));
+        folders.append(Clean(dataFolder));
     }
     return folders;
 }
 
-QString ResolveDocument(const QString& document, const QString& programFolder, const QString& currentFolder) {
-    return ResolveDocument(document, programFolder, currentFolder, QString());
-}
-
-QString ResolveDocument(const QString& document, const QString& programFolder, const QString& currentFolder,
-                        const QString& dataFolder) {
-    if (QFileInfo(document).isAbsolute()) {
-        const QString path = QDir::cleanPath(document);
-        return QFileInfo(path).isFile() ? path : QString();
+QByteArray ResolveDocument(const QByteArray& document, const QByteArray& programFolder,
+                           const QByteArray& currentFolder, const QByteArray& dataFolder) {
+    if (document.startsWith('/')) {
+        const QByteArray path = Clean(document);
+        return IsRegularFile(path) ? path : QByteArray();
     }
-    for (const QString& folder : DocumentFolders(programFolder, currentFolder, dataFolder)) {
-        const QString candidate = QDir(folder).absoluteFilePath(document);
-        if (QFileInfo(candidate).isFile()) {
-            return QDir::cleanPath(candidate);
+    for (const QByteArray& folder : DocumentFolders(programFolder, currentFolder, dataFolder)) {
+        const QByteArray candidate = Clean(folder + '/' + document);
+        if (IsRegularFile(candidate)) {
+            return candidate;
         }
     }
     return {};
 }
 
-QString InstalledDataFolder(const QString& programFolder) {
+QByteArray ProgramFolder() {
+    // The link's own bytes: the toolkit's path is text, and a folder named by
+    // bytes that are no UTF-8 would not survive it.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && program.is_absolute()) {
+        return AsBytes(program.parent_path());
+    }
+    return QFile::encodeName(QCoreApplication::applicationDirPath());
+}
+
+QByteArray CurrentFolder() {
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? QByteArray(".") : AsBytes(current);
+}
+
+QByteArray InstalledDataFolder(const QByteArray& programFolder) {
 #ifdef TUTOR_DATA_FOLDER_FROM_PROGRAM
     // Relative to the program, so that an installed tree still finds it when moved as a whole.
-    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral(TUTOR_DATA_FOLDER_FROM_PROGRAM)));
+    return Clean(programFolder + '/' + TUTOR_DATA_FOLDER_FROM_PROGRAM);
 #else
     Q_UNUSED(programFolder);
     return {};
 #endif
 }
 
-bool StartOpener(const QString& path) {
+QByteArray FileUrl(const QByteArray& path) {
+    return "file://" + path.toPercentEncoding("/");
+}
+
+bool StartOpener(const QByteArray& path) {
     // The program and its one argument as they are: no shell and no command line
-    // to split, so blanks in PATH's folders or in the path mean nothing.
-    return QProcess::startDetached(QStringLiteral("xdg-open"),
-                                   {QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())});
+    // to split, so blanks in PATH's folders or in the path mean nothing. The URL
+    // is ASCII, so no byte of the path is lost on the way.
+    return QProcess::startDetached(QString::fromLatin1(OpenerName), {QString::fromLatin1(FileUrl(path))});
 }
 
 void TDesktopShell::Execute(const THelpRequest& request) {
-    // The opener knows one verb, open, and takes no parameters or working folder:
-    // the request's "," strings have nothing to go to here. The owner is none.
-    const QString document = CoreText(request.Document);
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString dataFolder = InstalledDataFolder(programFolder);
-    const QString path = ResolveDocument(document, programFolder, QDir::currentPath(), dataFolder);
+    const QByteArray document(request.Document.data(), static_cast<qsizetype>(request.Document.size()));
+    const QByteArray programFolder = ProgramFolder();
+    const QByteArray dataFolder = InstalledDataFolder(programFolder);
+    const QByteArray path = ResolveDocument(document, programFolder, CurrentFolder(), dataFolder);
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationName());
+    // No window says that nothing opens: one line tells why.
     if (path.isEmpty()) {
-        // Nothing to open: no window says so, one line tells where it was looked for.
-        const QString folders = DocumentFolders(programFolder, QDir::currentPath(), dataFolder).join(QStringLiteral(", "));
-        std::fprintf(stderr, "%s: no help document %s in %s\n",
-                     QCoreApplication::applicationName().toLocal8Bit().constData(),
-                     document.toLocal8Bit().constData(), folders.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: no help document %s in %s\n", program.constData(), document.constData(),
+                     Joined(DocumentFolders(programFolder, CurrentFolder(), dataFolder)).constData());
         return;
     }
-    // Detached: the program neither waits nor looks at the result; a failure is
-    // the desktop's to report.
-    StartOpener(path);
+    // Detached: the program neither waits nor looks at what the opener does.
+    if (!StartOpener(path)) {
+        std::fprintf(stderr, "%s: could not start %s from PATH to open %s\n", program.constData(), OpenerName,
+                     path.constData());
+    }
 }

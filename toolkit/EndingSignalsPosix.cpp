@@ -13,11 +13,18 @@ namespace {
 // The handler writes one byte into the pair; the event loop reads it. Both ends
 // are close-on-exec: the help opener and what it starts must not hold them.
 int signalPair[2] = {-1, -1};
-volatile std::sig_atomic_t signalCame = 0;
+bool loopToldBySocket = false;
+volatile std::sig_atomic_t loopTakesSignals = 0;
+volatile std::sig_atomic_t signalWaiting = 0;
 
 extern "C" void OnEndingSignal(int) {
+    // Nothing to save and no loop to wait for, or a loop that has not come to the
+    // first signal: without the handler the default action would have ended it.
+    if (loopTakesSignals == 0 || signalWaiting != 0) {
+        ::_exit(0);
+    }
+    signalWaiting = 1;
     const int saved = errno;  // the handler may have interrupted code that reads errno next
-    signalCame = 1;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPair[1], &byte, 1);
     errno = saved;
@@ -31,6 +38,10 @@ void Catch(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
+    // One ending signal at a time: a second one comes after the first has been noted.
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaddset(&action.sa_mask, ending);
+    }
     action.sa_flags = SA_RESTART;
     ::sigaction(signal, &action, nullptr);
 }
@@ -42,7 +53,7 @@ void CatchEndingSignals() {
         return;
     }
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPair) != 0) {
-        signalPair[0] = signalPair[1] = -1;  // the flag alone still tells the loop
+        signalPair[0] = signalPair[1] = -1;  // the loop is never told: every signal ends the process
     }
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         Catch(signal, OnEndingSignal);
@@ -51,9 +62,10 @@ void CatchEndingSignals() {
 }
 
 void EndLoopOnSignals(QObject* owner) {
-    if (signalPair[0] < 0) {
+    if (signalPair[0] < 0 || loopToldBySocket) {
         return;
     }
+    loopToldBySocket = true;
     auto* notifier = new QSocketNotifier(signalPair[0], QSocketNotifier::Read, owner);
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char bytes[64];
@@ -63,6 +75,8 @@ void EndLoopOnSignals(QObject* owner) {
     });
 }
 
-bool EndingSignalCame() {
-    return signalCame != 0;
+void EndingSignalsReachTheLoop() {
+    if (loopToldBySocket) {
+        loopTakesSignals = 1;
+    }
 }

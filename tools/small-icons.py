@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's small icons, drawn pixel by pixel for 16 and 24 px where the
-scalable icon's thin lines blur: packaging/io.github.areatutor.AreaTutor-16.png and -24.png.
+scalable icon's thin lines blur: packaging/io.github.areatutor.AreaTutor-16.png and -24.png;
+22 px is the 24 px picture without its empty outer ring, 32 and 48 px the 16 and 24 px
+pictures with every pixel doubled, so that each stays as crisp as its source.
 Run from the source root after changing a picture below."""
 
 import pathlib
@@ -85,10 +87,20 @@ def png(rows):
             + chunk(b"IEND", b""))
 
 
+def without_outer_ring(rows):
+    assert set(rows[0] + rows[-1][1:-1].replace("s", ".") + "".join(row[0] + row[-1] for row in rows)) == {"."}
+    return [row[1:-1] for row in rows[1:-1]]
+
+
+def doubled(rows):
+    return [cell_row for row in rows for cell_row in ("".join(cell * 2 for cell in row),) * 2]
+
+
 def main():
     packaging = pathlib.Path(__file__).resolve().parent.parent / "packaging"
-    for size, picture in ((16, ICON_16), (24, ICON_24)):
-        rows = picture.split()
+    small, large = ICON_16.split(), ICON_24.split()
+    for size, rows in ((16, small), (24, large), (22, without_outer_ring(large)), (32, doubled(small)),
+                       (48, doubled(large))):
         assert len(rows) == size and all(len(row) == size for row in rows), size
         (packaging / ("io.github.areatutor.AreaTutor-%d.png" % size)).write_bytes(png(rows))
 

@@ -65,9 +65,9 @@ class Desktop:
         return managed
 
     # --- the program -------------------------------------------------------
-    def start(self, program, extra_env=None, cwd=None, wrapper=(), unset=()):
-        """Starts the program, under the wrapper's command line (valgrind) if one
-        is given, without the environment variables named in unset."""
+    def start(self, program, extra_env=None, cwd=None, wrapper=(), unset=(), args=()):
+        """Starts the program with its arguments, under the wrapper's command line
+        (valgrind) if one is given, without the environment variables named in unset."""
         env = dict(self.env)
         env.update(extra_env or {})
         for name in unset:
@@ -78,7 +78,7 @@ class Desktop:
             # strict string checks make ASan's strndup read on to a terminator
             # past the reply's end and report libxkbcommon. Only strndup is spared.
             env["ASAN_OPTIONS"] += ":intercept_strndup=0"
-        self.program = subprocess.Popen([*wrapper, program], env=env, cwd=cwd or self.tmp,
+        self.program = subprocess.Popen([*wrapper, program, *args], env=env, cwd=cwd or self.tmp,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         return self.program
 

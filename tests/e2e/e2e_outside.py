@@ -12,6 +12,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 
 from desktop import Desktop
 from e2e_walk import (DOCUMENT, PAGES, SELECTION, START, TEST, TEST_START, every_screen_with_a_menu, lines_of,
@@ -127,6 +128,46 @@ def help_without_a_document_starts_nothing_and_says_where_it_looked(desk, person
         assert len(said) == 1, said
         for folder in (alone, work, os.path.join(root, "share", "area-tutor")):
             assert folder in said[0], (folder, said[0])
+
+
+def help_beside_a_program_in_a_folder_named_by_bytes_that_are_no_text(desk, person, program):
+    """The program and its document copied into a folder named by the bytes FF FE;
+    the current folder holds a planted document: the one beside the program opens."""
+    with tempfile.TemporaryDirectory() as root:
+        opener = OpenerBehindABlank(root, "opener")
+        odd = os.path.join(os.fsencode(root), b"\xff\xfe")
+        work = os.path.join(root, "work")
+        os.makedirs(odd)
+        os.makedirs(work)
+        copy = os.path.join(odd, os.fsencode(os.path.basename(program)))
+        shutil.copy2(program, copy)
+        with open(os.path.join(odd, os.fsencode(DOCUMENT)), "w") as f:
+            f.write("help\n")
+        with open(os.path.join(work, DOCUMENT), "w") as f:
+            f.write("planted\n")
+        desk.start(os.fsdecode(copy), extra_env=opener.env, cwd=work)
+        person.sees(START)
+        desk.activate(desk.window_titled(START))
+        person.choose(START, "Справка")
+        desk.wait(lambda: len(lines_of(opener.opened)) == 1, "the opener to be started")
+        url = lines_of(opener.opened)[0]
+        assert url.startswith("file://"), url
+        opened = urllib.parse.unquote_to_bytes(url[len("file://"):])
+        assert opened == os.path.join(odd, os.fsencode(DOCUMENT)), (url, opened)
+
+
+def qt_options_are_taken_with_their_meaning(desk, person, program):
+    """Options of Qt's X11 platform and of QGuiApplication that the program
+    takes: -name names the windows' instance for the window manager."""
+    visual = "0x%x" % desk.x.screen().root_visual
+    desk.start(program, args=["-name", "tutor-instance", "-visual", visual, "--testability", "-nograb"])
+    person.sees(START)
+    window = desk.window_titled(START)
+    assert window.get_wm_class()[0] == "tutor-instance", window.get_wm_class()
+    desk.close_box(window)
+    assert desk.exit_status() == 0
+    said = desk.program.stderr.read().decode("utf-8", "replace")
+    assert "option" not in said, said
 
 
 # --- typing with the list open ---------------------------------------------------------------
@@ -280,6 +321,67 @@ def a_signal_while_the_toolkit_starts_ends_the_program_with_0(program, output):
                 held.close()
 
 
+class SilentDisplay:
+    """A display that takes the program's connection and never answers: a Unix
+    socket in the display folder under a free number. The program then waits
+    inside the toolkit's start for good."""
+
+    def __init__(self):
+        self.number = free_display_number()
+        self.path = "/tmp/.X11-unix/X%d" % self.number
+        os.makedirs("/tmp/.X11-unix", exist_ok=True)
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.path)
+        self.listener.listen(4)
+        self.held = []
+        self.connected = threading.Event()
+        threading.Thread(target=self._hold, daemon=True).start()
+
+    def _hold(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            self.held.append(client)
+            self.connected.set()
+
+    def close(self):
+        self.listener.close()
+        for client in self.held:
+            client.close()
+        os.unlink(self.path)
+
+
+def a_signal_while_the_display_never_answers_ends_the_program_with_0(program, output):
+    """Start-up blocked for good inside the toolkit: each ending signal ends the
+    program at once with status 0, as its default action would have."""
+    with tempfile.TemporaryDirectory() as runtime:
+        os.chmod(runtime, 0o700)
+        for sent in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            silent = SilentDisplay()
+            try:
+                env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                env.update(DISPLAY=":%d" % silent.number, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+                started = subprocess.Popen([program], env=env, cwd=runtime,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    assert silent.connected.wait(30), "the program did not reach the display"
+                    time.sleep(0.3)
+                    assert started.poll() is None, "the program ended by itself: %r" % started.returncode
+                    started.send_signal(sent)
+                    status = started.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    raise AssertionError("%s did not end the program" % sent.name)
+                finally:
+                    if started.poll() is None:
+                        started.kill()
+                        started.wait()
+                assert status == 0, "%s: status %r" % (sent.name, status)
+            finally:
+                silent.close()
+
+
 # --- small screens ------------------------------------------------------------------------
 
 def each_screen(desk, person, visit):
@@ -336,11 +438,14 @@ SCENARIOS = {scenario.__name__: scenario for scenario in (
     no_display_gives_one_line_and_status_1,
     a_closed_standard_error_does_not_end_the_program,
     a_signal_while_the_toolkit_starts_ends_the_program_with_0,
+    a_signal_while_the_display_never_answers_ends_the_program_with_0,
 )}
 SCENARIOS.update({scenario.__name__: with_desktop(scenario) for scenario in (
     help_opener_holds_no_descriptor_of_the_program,
     help_opener_is_found_in_a_path_folder_with_a_blank,
     help_without_a_document_starts_nothing_and_says_where_it_looked,
+    help_beside_a_program_in_a_folder_named_by_bytes_that_are_no_text,
+    qt_options_are_taken_with_their_meaning,
     typing_with_the_list_open_completes_as_with_it_closed,
     windows_open_at_their_layout_places_where_they_fit,
 )})

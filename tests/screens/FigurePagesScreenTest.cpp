@@ -525,14 +525,7 @@ TEST(FigurePages, HelpMakesOneRequestAndSwitchesNothing) {
         form.Show();
         MenuItem(&form, "N4")->trigger();
         ASSERT_EQ(fixture.Desktop.Requests.size(), ++requests);
-        const THelpRequest& made = fixture.Desktop.Requests.back();
-        const THelpRequest& expected = HelpRequest();
-        EXPECT_EQ(made.Owner, expected.Owner);
-        EXPECT_EQ(made.Verb, expected.Verb);
-        EXPECT_EQ(made.Document, expected.Document);
-        EXPECT_EQ(made.Parameters, expected.Parameters);
-        EXPECT_EQ(made.Directory, expected.Directory);
-        EXPECT_EQ(made.ShowCommand, expected.ShowCommand);
+        EXPECT_EQ(fixture.Desktop.Requests.back().Document, HelpRequest().Document);
         EXPECT_EQ(fixture.VisibleScreens(), Only(page.Name));
     }
     EXPECT_TRUE(fixture.Boxes.Questions.empty());

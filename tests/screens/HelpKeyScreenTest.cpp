@@ -2,10 +2,10 @@
 // F1 on every screen with a help item makes the request that item makes, and
 // changes no screen; on the test screen, which has no help item, it does nothing.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/ScreenSet.h"
 #include "support/ScreenTesting.h"
@@ -13,9 +13,22 @@
 
 namespace {
 
+QWidget* KeyTarget(TForm& form) {
+    return form.focusWidget() != nullptr ? form.focusWidget() : &form;
+}
+
 void PressF1(TForm& form) {
-    QWidget* target = form.focusWidget() != nullptr ? form.focusWidget() : &form;
-    QTest::keyClick(target, Qt::Key_F1);
+    QTest::keyClick(KeyTarget(form), Qt::Key_F1);
+}
+
+// F1 held down: the press, then the keyboard's repeats, then the release.
+void HoldF1(TForm& form, int repeats) {
+    QWidget* target = KeyTarget(form);
+    QTest::simulateEvent(target, true, Qt::Key_F1, Qt::NoModifier, QString(), false);
+    for (int i = 0; i < repeats; ++i) {
+        QTest::simulateEvent(target, true, Qt::Key_F1, Qt::NoModifier, QString(), true);
+    }
+    QTest::simulateEvent(target, false, Qt::Key_F1, Qt::NoModifier, QString(), false);
 }
 
 TEST(HelpKey, OnEveryScreenWithAHelpItemMakesThatItemsRequest) {
@@ -42,6 +55,13 @@ TEST(HelpKey, OnEveryScreenWithAHelpItemMakesThatItemsRequest) {
         ASSERT_EQ(fixture.Desktop.Requests.size(), 3u);
         EXPECT_EQ(fixture.Desktop.Requests[1], fromItem);
         EXPECT_EQ(fixture.Desktop.Requests[2], fromItem);
+
+        // Held for two seconds at 25 repeats a second: one request, and one more
+        // for the next press.
+        HoldF1(form, 50);
+        EXPECT_EQ(fixture.Desktop.Requests.size(), 4u);
+        HoldF1(form, 3);
+        EXPECT_EQ(fixture.Desktop.Requests.size(), 5u);
         EXPECT_EQ(fixture.VisibleScreens(), QStringList{QString::fromLatin1(name.data(), name.size())});
         form.Hide();
     }

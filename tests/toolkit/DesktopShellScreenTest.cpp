@@ -2,6 +2,9 @@
 // The desktop shell: where the help document's bare name is looked for, how the
 // opener is started, and what happens with no document anywhere.
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,8 +14,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "toolkit/DesktopShell.h"
 #include "toolkit/Platform.h"
@@ -20,11 +21,16 @@
 namespace {
 
 const QString Document = QStringLiteral("СПРАВКА.HLP");
+const QByteArray DocumentName = Document.toUtf8();
 
 void Put(const QString& folder, const QString& name) {
     QFile file(QDir(folder).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("help\n");
+}
+
+QByteArray Bytes(const QString& path) {
+    return QFile::encodeName(path);
 }
 
 TEST(ResolveDocument, LooksBesideTheProgramThenInTheCurrentFolderElseGivesNone) {
@@ -49,33 +55,38 @@ TEST(ResolveDocument, LooksBesideTheProgramThenInTheCurrentFolderElseGivesNone) 
         if (c.InCurrent) {
             Put(current.path(), Document);
         }
+        const QByteArray found = ResolveDocument(DocumentName, Bytes(program.path()), Bytes(current.path()));
         if (c.Expected == nullptr) {
-            EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QString());
+            EXPECT_EQ(found, QByteArray());
             continue;
         }
-        const QString folder = QLatin1StringView(c.Expected) == QLatin1StringView("program") ? program.path()
-                                                                                             : current.path();
-        EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QDir(folder).filePath(Document));
+        const QString folder =
+            QLatin1StringView(c.Expected) == QLatin1StringView("program") ? program.path() : current.path();
+        EXPECT_EQ(found, Bytes(QDir(folder).filePath(Document)));
     }
 }
 
 TEST(ResolveDocument, PassesOverFoldersOfThatNameAndKeepsAbsoluteNames) {
     QTemporaryDir program;
     QTemporaryDir current;
+    const QByteArray programFolder = Bytes(program.path());
+    const QByteArray currentFolder = Bytes(current.path());
     ASSERT_TRUE(QDir(program.path()).mkdir(Document));
     Put(current.path(), Document);
-    EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QDir(current.path()).filePath(Document));
+    EXPECT_EQ(ResolveDocument(DocumentName, programFolder, currentFolder),
+              Bytes(QDir(current.path()).filePath(Document)));
     // A folder beside the program and none anywhere else: nothing to open.
     QFile::remove(QDir(current.path()).filePath(Document));
-    EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QString());
+    EXPECT_EQ(ResolveDocument(DocumentName, programFolder, currentFolder), QByteArray());
     ASSERT_TRUE(QDir(current.path()).mkdir(Document));
-    EXPECT_EQ(ResolveDocument(Document, program.path(), current.path()), QString());
+    EXPECT_EQ(ResolveDocument(DocumentName, programFolder, currentFolder), QByteArray());
 
     Put(current.path(), QStringLiteral("other"));
-    const QString absolute = QDir(current.path()).filePath(QStringLiteral("sub/../other"));
-    EXPECT_EQ(ResolveDocument(absolute, program.path(), QStringLiteral("/nowhere")),
-              QDir(current.path()).filePath(QStringLiteral("other")));
-    EXPECT_EQ(ResolveDocument(QDir(program.path()).filePath(Document), current.path(), current.path()), QString());
+    const QByteArray absolute = Bytes(QDir(current.path()).filePath(QStringLiteral("sub/../other")));
+    EXPECT_EQ(ResolveDocument(absolute, programFolder, "/nowhere"),
+              Bytes(QDir(current.path()).filePath("other")));
+    EXPECT_EQ(ResolveDocument(Bytes(QDir(program.path()).filePath(Document)), currentFolder, currentFolder),
+              QByteArray());
 }
 
 TEST(ResolveDocument, GivesAnAbsolutePathEvenForRelativeFolders) {
@@ -83,10 +94,35 @@ TEST(ResolveDocument, GivesAnAbsolutePathEvenForRelativeFolders) {
     Put(current.path(), Document);
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(current.path()));
-    const QString resolved = ResolveDocument(Document, QStringLiteral("."), QStringLiteral("."));
+    const QByteArray resolved = ResolveDocument(DocumentName, ".", "bin/..");
     QDir::setCurrent(before);
-    EXPECT_TRUE(QDir::isAbsolutePath(resolved)) << resolved.toStdString();
-    EXPECT_TRUE(resolved.endsWith(QStringLiteral("/СПРАВКА.HLP")));
+    EXPECT_EQ(resolved, Bytes(QDir(current.path()).filePath(Document))) << resolved.toStdString();
+}
+
+// A folder named by bytes that are no UTF-8 (FF FE) holds the program and its
+// document; another beside it, whose name the toolkit's text would give for it,
+// holds a planted one.
+TEST(ResolveDocument, FindsTheDocumentInAFolderNamedByBytesThatAreNoText) {
+    QTemporaryDir root;
+    const QByteArray odd = Bytes(root.path()) + "/\xFF\xFE";
+    ASSERT_EQ(::mkdir(odd.constData(), 0700), 0);
+    const QByteArray document = odd + "/" + DocumentName;
+    FILE* written = std::fopen(document.constData(), "w");
+    ASSERT_NE(written, nullptr);
+    std::fclose(written);
+    const QString asText = QFile::decodeName(odd);
+    ASSERT_NE(Bytes(asText), odd);  // the text names another folder: a planted document there
+    ASSERT_TRUE(QDir().mkpath(asText));
+    Put(asText, Document);
+
+    QTemporaryDir current;
+    Put(current.path(), Document);
+    EXPECT_EQ(ResolveDocument(DocumentName, odd, Bytes(current.path())), document);
+    EXPECT_EQ(DocumentFolders(odd, Bytes(current.path())).front(), odd);
+    EXPECT_TRUE(InstalledDataFolder(odd + "/bin").startsWith(odd + "/"))
+        << InstalledDataFolder(odd + "/bin").data();
+    EXPECT_EQ(FileUrl(document), "file://" + Bytes(root.path()).toPercentEncoding("/") + "/%FF%FE/" +
+                                     DocumentName.toPercentEncoding());
 }
 
 // A folder "X/my bin" first on PATH holds the opener, which writes its arguments
@@ -98,7 +134,9 @@ public:
         QDir(root_.path()).mkpath(QStringLiteral("my bin"));
         Script(QStringLiteral("my bin/xdg-open"), Opened());
         Script(QStringLiteral("my"), Wrong());
-        qputenv("PATH", (QDir(root_.path()).filePath(QStringLiteral("my bin")) + QLatin1Char(':')).toLocal8Bit() + path_);
+        qputenv(
+            "PATH",
+            (QDir(root_.path()).filePath(QStringLiteral("my bin")) + QLatin1Char(':')).toLocal8Bit() + path_);
         QDir(root_.path()).mkpath(QStringLiteral("work"));
         QDir::setCurrent(QDir(root_.path()).filePath(QStringLiteral("work")));
     }
@@ -118,7 +156,8 @@ private:
     void Script(const QString& name, const QString& record) {
         QFile file(QDir(root_.path()).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + record + "'; done\n").toUtf8());
+        file.write(
+            ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + record + "'; done\n").toUtf8());
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     }
 
@@ -149,6 +188,7 @@ TEST(DesktopShell, StartsTheOpenerFromPathAsAProgramWithItsArgumentEvenWithABlan
     Put(opener.Work(), Document);
     Shell().Execute(HelpRequest());
     QTRY_COMPARE_WITH_TIMEOUT(TOpenerOnPath::Read(opener.Opened()).count(QLatin1Char('\n')), 1, 10000);
+    EXPECT_EQ(StandardError([] {}), QString());
     const QString url = TOpenerOnPath::Read(opener.Opened()).trimmed();
     EXPECT_EQ(QUrl(url).toLocalFile(), QDir(opener.Work()).filePath(Document)) << url.toStdString();
     EXPECT_EQ(TOpenerOnPath::Read(opener.Wrong()), QString());
@@ -167,6 +207,26 @@ TEST(DesktopShell, WithNoDocumentAnywhereStartsNothingAndSaysInOneLineWhereItLoo
     EXPECT_TRUE(said.contains(Document)) << said.toStdString();
     EXPECT_TRUE(said.contains(QCoreApplication::applicationDirPath())) << said.toStdString();
     EXPECT_TRUE(said.contains(opener.Work())) << said.toStdString();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    }
+}
+
+TEST(DesktopShell, WithNoOpenerOnPathSaysSoInOneLineNamingIt) {
+    SetShell(nullptr);
+    TOpenerOnPath opener;
+    Put(opener.Work(), Document);
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", Bytes(empty.path()));
+    const QString said = StandardError([] { Shell().Execute(HelpRequest()); });
+    qputenv("PATH", path);
+    EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QCoreApplication::applicationName() + QStringLiteral(": ")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("xdg-open"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir(opener.Work()).filePath(Document))) << said.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
     }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ending signals, each case in a process of its own (the signals' handlers
-// are the process's): SIGTERM, SIGINT and SIGHUP are kept until the loop acts on
-// them, SIGPIPE ends nothing, and the handler leaves errno as it was.
+// are the process's): before the loop runs a signal ends the process at once;
+// in the loop the first ends the loop, a second while the first waits ends the
+// process; without the signal pair every signal ends it; SIGPIPE ends nothing.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QApplication>
 #include <QTimer>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -20,37 +21,80 @@ protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-// The program's event loop's status once it has ended; the process ends with 7
-// when nothing ended the loop within a second.
-int LoopStatus() {
+constexpr int NothingEnded = 7;
+constexpr int LoopEnded = 3;
+
+// Runs the program's event loop with the step scheduled in it; the process ends
+// with LoopEnded when the loop ended with 0, NothingEnded when nothing ended it
+// within a second.
+template <class TStep>
+[[noreturn]] void RunLoopWith(TStep step) {
     QTimer fallback;
-    QObject::connect(&fallback, &QTimer::timeout, [] { std::_Exit(7); });
+    QObject::connect(&fallback, &QTimer::timeout, [] { std::_Exit(NothingEnded); });
     fallback.start(1000);
-    return RunEventLoop();
+    QTimer::singleShot(20, step);
+    std::exit(RunEventLoop() == 0 ? LoopEnded : 4);
 }
 
-TEST_F(EndingSignals, EachEndsTheLoopWithZeroThoughItCameBeforeTheLoop) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+const int Ending[] = {SIGTERM, SIGINT, SIGHUP};
+
+TEST_F(EndingSignals, BeforeTheLoopRunsEachEndsTheProcessAtOnceWithZero) {
+    for (const int signal : Ending) {
         EXPECT_EXIT(
             {
                 CatchEndingSignals();
-                std::raise(signal);
                 EndLoopOnSignals(qApp);
-                std::exit(LoopStatus());
+                std::raise(signal);  // start-up blocked from here on
+                std::_Exit(NothingEnded);
             },
             ::testing::ExitedWithCode(0), "")
             << signal;
     }
 }
 
-TEST_F(EndingSignals, OneSeenWhileStartingIsNotLostWhenTheLoopBegins) {
+TEST_F(EndingSignals, InTheLoopTheFirstEndsTheLoop) {
+    for (const int signal : Ending) {
+        EXPECT_EXIT(
+            {
+                CatchEndingSignals();
+                EndLoopOnSignals(qApp);
+                RunLoopWith([signal] { std::raise(signal); });
+            },
+            ::testing::ExitedWithCode(LoopEnded), "")
+            << signal;
+    }
+}
+
+TEST_F(EndingSignals, ASecondWhileTheLoopIsStuckEndsTheProcessAtOnceWithZero) {
     EXPECT_EXIT(
         {
             CatchEndingSignals();
             EndLoopOnSignals(qApp);
-            std::raise(SIGTERM);
-            QApplication::processEvents();  // the loop's exit() comes before the loop
-            std::exit(LoopStatus());
+            RunLoopWith([] {
+                std::raise(SIGTERM);  // waits for the loop, which is stuck in this step
+                std::raise(SIGINT);
+                std::_Exit(NothingEnded);
+            });
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// No descriptors to be had when the handlers are set up: the pair cannot be made.
+void CatchWithoutDescriptors() {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit none{0, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    CatchEndingSignals();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+}
+
+TEST_F(EndingSignals, WithoutTheSignalPairASignalInTheLoopStillEndsTheRunWithZero) {
+    EXPECT_EXIT(
+        {
+            CatchWithoutDescriptors();
+            EndLoopOnSignals(qApp);
+            RunLoopWith([] { std::raise(SIGTERM); });
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -61,27 +105,9 @@ TEST_F(EndingSignals, ABrokenPipeEndsNothing) {
             CatchEndingSignals();
             EndLoopOnSignals(qApp);
             std::raise(SIGPIPE);
-            std::exit(EndingSignalCame() ? 1 : LoopStatus());
+            RunLoopWith([] { std::raise(SIGPIPE); });
         },
-        ::testing::ExitedWithCode(7), "");
-}
-
-// Raised again and again, until the handler's pair is full and its write fails:
-// errno stays what it was before each signal.
-TEST_F(EndingSignals, TheHandlerKeepsErrno) {
-    EXPECT_EXIT(
-        {
-            CatchEndingSignals();
-            for (int i = 0; i < 5000; ++i) {
-                errno = EDOM;
-                std::raise(i % 2 == 0 ? SIGTERM : SIGHUP);
-                if (errno != EDOM) {
-                    std::exit(3);
-                }
-            }
-            std::exit(EndingSignalCame() ? 0 : 4);
-        },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(NothingEnded), "");
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // The help document of an installed program: after the program's folder and the
 // current one, it is looked for in the installed data folder.
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "toolkit/DesktopShell.h"
@@ -29,8 +29,12 @@ protected:
         QFile file(QDir(Folder(name)).filePath(Document));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QString Resolved() const { return ResolveDocument(Document, Folder("bin"), Folder("work"), Folder("share")); }
-    QString In(const char* name) const { return QDir(Folder(name)).filePath(Document); }
+    QByteArray Resolved() const {
+        return ResolveDocument(Document.toUtf8(), Bytes(Folder("bin")), Bytes(Folder("work")),
+                               Bytes(Folder("share")));
+    }
+    QByteArray In(const char* name) const { return Bytes(QDir(Folder(name)).filePath(Document)); }
+    static QByteArray Bytes(const QString& path) { return QFile::encodeName(path); }
 
 private:
     QTemporaryDir root_;
@@ -50,33 +54,29 @@ TEST_F(InstalledHelp, TheDataFolderComesOnlyAfterTheOtherTwo) {
     };
     for (const TCase& testCase : cases) {
         for (const char* name : {"bin", "work", "share"}) {
-            QFile::remove(In(name));
+            QFile::remove(QFile::decodeName(In(name)));
         }
         for (const char* name : testCase.HeldBy) {
             PutDocumentIn(name);
         }
-        EXPECT_EQ(Resolved(), testCase.Found != nullptr ? In(testCase.Found) : QString())
+        EXPECT_EQ(Resolved(), testCase.Found != nullptr ? In(testCase.Found) : QByteArray())
             << "held by " << testCase.HeldBy.size() << " folders";
     }
 }
 
 TEST_F(InstalledHelp, AFolderOfTheDocumentsNameIsNoDocument) {
     ASSERT_TRUE(QDir(Folder("share")).mkpath(Document));
-    EXPECT_EQ(Resolved(), QString());
+    EXPECT_EQ(Resolved(), QByteArray());
 }
 
 TEST_F(InstalledHelp, WithoutADataFolderOnlyTheFirstTwoCount) {
     PutDocumentIn("share");
-    EXPECT_EQ(ResolveDocument(Document, Folder("bin"), Folder("work"), QString()), QString());
-    EXPECT_EQ(ResolveDocument(Document, Folder("bin"), Folder("work")), QString());
+    EXPECT_EQ(ResolveDocument(Document.toUtf8(), Bytes(Folder("bin")), Bytes(Folder("work"))), QByteArray());
 }
 
 TEST(InstalledDataFolder, IsTheProgramsOwnFolderUnderTheInstalledTree) {
-    const QString folder = InstalledDataFolder(QStringLiteral("/opt/tutor/bin"));
-    ASSERT_FALSE(folder.isEmpty());
-    EXPECT_TRUE(QDir::isAbsolutePath(folder));
-    EXPECT_TRUE(folder.endsWith(QStringLiteral("/area-tutor"))) << folder.toStdString();
-    EXPECT_NE(QDir::cleanPath(folder), QStringLiteral("/opt/tutor/bin"));
+    const QByteArray folder = InstalledDataFolder("/opt/tutor/bin");
+    EXPECT_EQ(folder, "/opt/tutor/share/area-tutor");
 }
 
 }  // namespace
