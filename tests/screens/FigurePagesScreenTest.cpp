@@ -17,7 +17,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/HelpRequest.h"
 #include "core/SwitchScreen.h"
 #include "screens/FigurePage.h"
 #include "support/ScreenTesting.h"
@@ -525,7 +524,7 @@ TEST(FigurePages, HelpMakesOneRequestAndSwitchesNothing) {
         form.Show();
         MenuItem(&form, "N4")->trigger();
         ASSERT_EQ(fixture.Desktop.Requests.size(), ++requests);
-        EXPECT_EQ(fixture.Desktop.Requests.back().Document, HelpRequest().Document);
+        EXPECT_EQ(fixture.Desktop.Requests.back().Document, "СПРАВКА.HLP");
         EXPECT_EQ(fixture.VisibleScreens(), Only(page.Name));
     }
     EXPECT_TRUE(fixture.Boxes.Questions.empty());

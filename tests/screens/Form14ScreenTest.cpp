@@ -165,7 +165,7 @@ TEST_F(TestStartScreen, HelpOpensTheHelpDocumentAndStaysHere) {
     ShowFromStartScreen();
     Form.N5->trigger();
     ASSERT_EQ(Screens.Desktop.Requests.size(), 1u);
-    EXPECT_EQ(Screens.Desktop.Requests[0].Document, HelpRequest().Document);
+    EXPECT_EQ(Screens.Desktop.Requests[0].Document, "СПРАВКА.HLP");
     EXPECT_EQ(Screens.VisibleScreens(), QStringList{"Form14"});
 }
 

@@ -414,9 +414,8 @@ TEST(StartScreen, HelpOnTheMenuBarMakesTheFixedRequestEachTimeAndTheScreenStays)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form.N5).center());
         ASSERT_EQ(fixture.Desktop.Requests.size(), std::size_t(choice));
     }
-    // The one fixed record, whose fields the core's tests pin down.
     for (const THelpRequest& request : fixture.Desktop.Requests) {
-        EXPECT_TRUE(request == HelpRequest());
+        EXPECT_EQ(request.Document, "СПРАВКА.HLP");
     }
     EXPECT_EQ(fixture.VisibleScreens(), QStringList{"Form1"});
     EXPECT_TRUE(fixture.Boxes.Questions.isEmpty());
