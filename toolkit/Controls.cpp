@@ -18,6 +18,8 @@ namespace {
 
 constexpr int HintDurationMs = 2500;
 
+// Buys: a screen's first show some 10 % faster, its labels' texts being laid out while they are sized.
+// Checked against Qt: TextLayoutsScreenTest sizes each label beside a plain QLabel of the same text.
 // A label whose plain text is sized with the kept layouts, so that sizing it and
 // drawing it lay its text out once; its sizes are the ones QLabel gives.
 class TLabel : public QLabel {

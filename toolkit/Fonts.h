@@ -13,6 +13,8 @@ inline constexpr const char* TimesNewRoman = "Times New Roman";
 // Finds what stands in for each face and, until the first input (the screens are
 // built by then), shows fontconfig only those families; called once by the
 // application, before any font is made.
+// Buys: with a desktop's 439 fonts, start-up 1.28 instead of 1.51 times the bare window (bench/run).
+// Checked against Qt: FontFallbackScreenTest, text in other scripts gets a plain Qt field's glyphs.
 void InstallFontSubstitutes();
 
 // A font of the face, or of its stand-in where the face is missing.

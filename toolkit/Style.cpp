@@ -5,7 +5,6 @@
 #include <QStyleFactory>
 
 #include "toolkit/Application.h"
-#include "toolkit/ButtonFaces.h"
 #include "toolkit/DisabledText.h"
 #include "toolkit/ExtensionIcon.h"
 #include "toolkit/TextLayouts.h"
@@ -32,18 +31,6 @@ QIcon TStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, cons
         return ExtensionIcon(Qt::Vertical);
     }
     return QProxyStyle::standardIcon(icon, option, widget);
-}
-
-// Fusion keeps each button face it draws, but under the palette's identity, and
-// every window's palette is its own: the same face was drawn again for every
-// window. Kept under what the face is drawn from, it is drawn once.
-void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                           const QWidget* widget) const {
-    if (element != PE_PanelButtonCommand) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    DrawButtonFace(*option, painter, [&](QPainter* onto) { QProxyStyle::drawPrimitive(element, option, onto, widget); });
 }
 
 // Fusion's own, but with the text laid out once and kept: labels, buttons and

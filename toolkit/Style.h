@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's style: Fusion, with the hint delay of the layouts, captions only
-// on the boxes' buttons, the tool bar's extension icons drawn in code, button
-// faces drawn once (ButtonFaces.h) and texts drawn from kept layouts
-// (TextLayouts.h), disabled texts as the classic look draws them (DisabledText.h).
-// Everything else is Fusion's.
+// on the boxes' buttons, the tool bar's extension icons drawn in code
+// (ExtensionIcon.h), texts drawn from kept layouts (TextLayouts.h), disabled texts
+// as the classic look draws them (DisabledText.h). Everything else is Fusion's.
 
 #include <QProxyStyle>
 
@@ -15,8 +14,6 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override;
 };

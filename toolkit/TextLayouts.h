@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// Buys: later shows some 5 % and first shows some 10 % faster than with QPainter::drawText (bench/run).
+// Checked against Qt: TextLayoutsScreenTest draws and measures beside QPainter and QFontMetrics.
+//
 // Plain text laid out once and kept: the labels, buttons and menus draw the same
 // texts at every show, and laying a text out (shaping it, breaking its lines) is
 // most of what drawing it costs. A kept layout is the one QPainter::drawText and

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kept text layouts: what they measure and draw is exactly what the toolkit's own
-// text functions measure and draw; and the screens, drawn with them and with the
-// kept button faces, look exactly as they do in the plain Fusion style.
+// text functions measure and draw; and the screens, drawn with them, look exactly
+// as they do in the plain Fusion style.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -229,9 +229,8 @@ public:
     }
 };
 
-// Every screen, drawn with the kept layouts and button faces and then in the plain
-// Fusion style (the toolkit's own text drawing, Fusion's own faces), gives the
-// same pixels.
+// Every screen, drawn with the kept layouts and then in the plain Fusion style
+// (the toolkit's own text drawing), gives the same pixels.
 TEST(TextLayouts, ScreensLookTheSameAsInThePlainFusionStyle) {
     TScreenFixture fixture;
     const auto fusion = std::make_unique<TFusionWithClassicDisabledText>();
@@ -240,7 +239,7 @@ TEST(TextLayouts, ScreensLookTheSameAsInThePlainFusionStyle) {
         auto& form = fixture.Form<TForm>(name);
         form.Show();
         const QImage kept = form.grab().toImage();
-        // Drawn a second time, from the kept layouts and faces only.
+        // Drawn a second time, from the kept layouts only.
         EXPECT_EQ(form.grab().toImage(), kept);
         SetStyleOfAll(&form, fusion.get());
         const QImage own = form.grab().toImage();
