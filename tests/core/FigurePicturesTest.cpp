@@ -92,15 +92,7 @@ TEST(FigurePictures, TheDrawingStaysWithinWhatTheDescriptionNames) {
     };
     for (const TRow& row : rows) {
         const TFigurePicture& p = Picture(row.Id);
-        TBox found{p.Width, -1, p.Height, -1};
-        for (int y = 0; y < p.Height; ++y) {
-            for (int x = 0; x < p.Width; ++x) {
-                if (!(p.At(x, y) == White)) {
-                    found = {std::min(found.X0, x), std::max(found.X1, x), std::min(found.Y0, y),
-                             std::max(found.Y1, y)};
-                }
-            }
-        }
+        const TBox found = InkBox(p.Width, p.Height, [&](int x, int y) { return p.At(x, y); });
         EXPECT_EQ(found.X0, row.Ink.X0) << row.Id;
         EXPECT_EQ(found.X1, row.Ink.X1) << row.Id;
         EXPECT_EQ(found.Y0, row.Ink.Y0) << row.Id;

@@ -3,6 +3,7 @@
 // Helpers for the tests of the figure pictures: colours, boxes and the pixels that
 // an ideal line passes through.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,22 @@ struct TBox {
     bool Holds(int x, int y) const { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
 };
 
+// The smallest box around every pixel that is not white, of a raster of that
+// size whose colours `at(x, y)` gives.
+template <class TAt>
+TBox InkBox(int width, int height, TAt at) {
+    TBox found{width, -1, height, -1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!(at(x, y) == White)) {
+                found = {std::min(found.X0, x), std::max(found.X1, x), std::min(found.Y0, y),
+                         std::max(found.Y1, y)};
+            }
+        }
+    }
+    return found;
+}
+
 // The picture's colours pixel by pixel, top row first.
 inline std::vector<TRgb> Raster(const TFigurePicture& picture) {
     std::vector<TRgb> raster;
@@ -35,6 +52,11 @@ inline std::vector<TRgb> Raster(const TFigurePicture& picture) {
         raster.push_back(picture.Palette[index]);
     }
     return raster;
+}
+
+// The drawing made at twice the size, at (x, y) of its 2 Width x 2 Height.
+inline TRgb DoubleAt(const TFigurePicture& picture, int x, int y) {
+    return picture.Palette[picture.DoubleIndices[static_cast<std::size_t>(y) * 2 * picture.Width + x]];
 }
 
 // A made-up picture that owns its colours: one palette entry a pixel.

@@ -13,12 +13,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolTip>
+#include <QtMath>
 
 #include <optional>
 #include <vector>
 
 #include "core/SwitchScreen.h"
 #include "screens/FigurePage.h"
+#include "support/PictureShown.h"
 #include "support/ScreenTesting.h"
 #include "core/FigureCatalogue.h"
 #include "toolkit/Fonts.h"
@@ -322,19 +324,19 @@ QStringList TabChain(QWidget* first) {
     return names;
 }
 
-void ExpectShowsPicture(const TPictureBox* box, const TFigurePicture& picture, const QString& where) {
-    const QImage& image = box->Image();
-    ASSERT_EQ(image.size(),
-              QSize(std::min(box->width(), picture.Width), std::min(box->height(), picture.Height)))
-        << where.toStdString();
-    int wrong = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const TRgb& expected = picture.At(x, y);
-            wrong += image.pixel(x, y) != qRgb(expected.R, expected.G, expected.B) ? 1 : 0;
-        }
+// What the box shows on screen is the picture drawn for its window's device pixel
+// ratio; between one and two, smoothed from the drawing made at twice the size.
+void ExpectShowsPicture(TPictureBox* box, const TFigurePicture& picture, const QString& where) {
+    const QImage shown = box->grab().toImage();
+    const TShownPicture compared = CompareShown(shown, box->size(), picture, false, QColor(192, 192, 192));
+    EXPECT_GT(compared.Checked, 0) << where.toStdString();
+    EXPECT_EQ(compared.Wrong, 0) << where.toStdString() << ": " << compared.FirstWrong.toStdString();
+    const qreal ratio = shown.devicePixelRatio();
+    if (ratio > 1 && ratio < 2) {
+        EXPECT_GT(compared.Between, 0) << where.toStdString() << ": no edge smoothed";
+    } else {
+        EXPECT_EQ(compared.Between, 0) << where.toStdString();
     }
-    EXPECT_EQ(wrong, 0) << where.toStdString();
 }
 
 TEST(FigurePages, EachPageIsLaidOutAsItsTableGivesIt) {
@@ -625,10 +627,12 @@ TEST(FigurePages, EmptyLegendAndEmptyHintsShowNothing) {
     auto& tetrahedron = fixture.Form<TForm>("Form9");
     tetrahedron.Show();
     const QImage client = tetrahedron.Client()->grab().toImage();
+    const qreal ratio = client.devicePixelRatio();
     int drawn = 0;
     for (int y = 232; y < 245; ++y) {
         for (int x = 248; x < 251; ++x) {
-            drawn += QColor(client.pixel(x, y)) != QColor(192, 192, 192) ? 1 : 0;
+            const QColor shown(client.pixel(qFloor(x * ratio), qFloor(y * ratio)));
+            drawn += shown != QColor(192, 192, 192) ? 1 : 0;
         }
     }
     EXPECT_EQ(drawn, 0) << "the empty legend draws nothing";

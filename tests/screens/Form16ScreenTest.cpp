@@ -13,13 +13,13 @@
 #include <QTest>
 
 #include "screens/Form1.h"
+#include "support/PictureShown.h"
 #include "support/ScreenTesting.h"
 #include "core/FigureDraw.h"
 #include "screens/Form14.h"
 #include "screens/Form16.h"
 #include "core/QuestionBank.h"
 #include "core/FigureCatalogue.h"
-#include "core/PictureRule.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureBox.h"
 
@@ -510,29 +510,41 @@ TEST(TestScreen, PictureBoxShowsTheWindowWhereItsPictureHasItsTransparentColour)
     test.Enter();
     TForm16& form = test.Form;
     const std::array<TPictureBox*, 11> boxes = form.Images;
+    const QColor skyBlue(166, 202, 240);
     for (TFigureIndex figure = 1; figure <= 11; ++figure) {
         SCOPED_TRACE(figure);
         for (TPictureBox* box : boxes) {
             box->setVisible(box == boxes[figure - 1]);
         }
         TPictureBox* box = boxes[figure - 1];
-        const TFigurePicture& picture = FigureCatalogue::TestPicture(figure);
-        const TRgb leftOut = TransparentColourOf(picture);
+        // At the window's device pixel ratio, as the run was started.
         const QImage shown = form.Client()->grab(box->geometry()).toImage();
-        ASSERT_EQ(shown.size(), box->size());
+        const TShownPicture compared =
+            CompareShown(shown, box->size(), FigureCatalogue::TestPicture(figure), true, skyBlue);
+        // Every box is smaller than its picture: all its whole device pixels are compared.
+        EXPECT_GE(compared.Checked, (shown.width() - 1) * (shown.height() - 1));
+        EXPECT_EQ(compared.Wrong, 0) << compared.FirstWrong.toStdString();
+        // The window shows through, in whole device pixels.
         int windowShows = 0;
-        int mismatches = 0;
-        for (int y = 0; y < box->height(); ++y) {
-            for (int x = 0; x < box->width(); ++x) {
-                const TRgb& pixel = picture.At(x, y);  // every box is smaller than its picture
-                const QColor expected =
-                    pixel == leftOut ? QColor(166, 202, 240) : QColor(pixel.R, pixel.G, pixel.B);
-                windowShows += pixel == leftOut ? 1 : 0;
-                mismatches += shown.pixelColor(x, y) == expected ? 0 : 1;
+        // Where the window has twice the pixels, blocks of 2 x 2 that are not of one
+        // colour: the finer drawing, not the picture with its pixels doubled.
+        int splitBlocks = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                windowShows += shown.pixelColor(x, y) == skyBlue ? 1 : 0;
+                if (x % 2 == 0 && y % 2 == 0 && x + 1 < shown.width() && y + 1 < shown.height()) {
+                    const QRgb first = shown.pixel(x, y);
+                    splitBlocks += shown.pixel(x + 1, y) != first || shown.pixel(x, y + 1) != first ||
+                                           shown.pixel(x + 1, y + 1) != first
+                                       ? 1
+                                       : 0;
+                }
             }
         }
-        EXPECT_EQ(mismatches, 0);
         EXPECT_GT(windowShows, 0);
+        if (shown.devicePixelRatio() == 2) {
+            EXPECT_GT(splitBlocks, 0);
+        }
     }
 }
 
