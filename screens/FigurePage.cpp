@@ -11,6 +11,7 @@
 
 #include "core/HelpRequest.h"
 #include "core/ProgrammingError.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/CoreText.h"
@@ -168,8 +169,8 @@ void TFigurePage::Add(const TPageControl& control) {
         }
         case TControlKind::ckButton: {
             const TButtonTemplate button = ButtonTemplate(control.Shows, figure_);
-            QPushButton* made = AddButton(client, control.Name, control.Box, QString::fromUtf8(button.Caption),
-                                          FontOf(control.Font), hint);
+            QPushButton* made = AddButton(client, control.Name, control.Box,
+                                          QString::fromUtf8(button.Caption), FontOf(control.Font), hint);
             connect(made, &QPushButton::clicked, this, [this, command = button.Command] { Give(command); });
             this->*button.Member = made;
             return;
@@ -184,6 +185,11 @@ void TFigurePage::Add(const TPageControl& control) {
     QLabel* label = AddLabel(client, control.Name, control.Box, CoreText(FieldText(figure, control.Shows)),
                              FontOf(control.Font), style);
     switch (control.Shows) {
+        case TShows::shHeading:
+            // On arrival a screen reader says the heading, then the page's texts.
+            MarkAsHeading(label);
+            SetArrivalText(client, label->text());
+            break;
         case TShows::shFormula:
             formula_ = label;
             KeepNamedBaseline(label);

@@ -9,6 +9,7 @@
 
 #include "core/HelpRequest.h"
 #include "core/SwitchingTable.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/CaptionFit.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
@@ -53,6 +54,7 @@ TForm14::TForm14(ScreenSet& screens) : TForm(screens, WindowLayout) {
     Button3 =
         AddButton(client, "Button3", QRect(240, 280, 217, 17), QStringLiteral("Перейти к теории"), windowFont,
                   QStringLiteral("Нажмите для перехода в меню выбора фигур и изучения теоритической части"));
+    SetArrivalText(client, Instruction);  // the label of the same text is then not read twice
     // Button1 first: it has the focus when the screen first becomes active.
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);

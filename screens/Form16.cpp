@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/SwitchingTable.h"
+#include "core/FigureCatalogue.h"
 #include "core/FigureDraw.h"
 #include "core/QuestionBank.h"
-#include "core/FigureCatalogue.h"
+#include "core/SwitchingTable.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/CoreText.h"
@@ -32,14 +32,23 @@ const TFormLayout WindowLayout{
 
 // Where box N lies; they overlap on the left half of the window.
 constexpr auto PictureBoxPlaces = std::to_array<QRect>({
-    QRect(16, 72, 313, 185), QRect(48, 64, 217, 193), QRect(64, 80, 177, 137), QRect(48, 72, 217, 185),
-    QRect(48, 56, 233, 233), QRect(64, 72, 185, 185), QRect(64, 72, 185, 185), QRect(64, 64, 169, 185),
-    QRect(64, 72, 169, 185), QRect(64, 80, 177, 169), QRect(72, 88, 169, 169),
+    QRect(16, 72, 313, 185),
+    QRect(48, 64, 217, 193),
+    QRect(64, 80, 177, 137),
+    QRect(48, 72, 217, 185),
+    QRect(48, 56, 233, 233),
+    QRect(64, 72, 185, 185),
+    QRect(64, 72, 185, 185),
+    QRect(64, 64, 169, 185),
+    QRect(64, 72, 169, 185),
+    QRect(64, 80, 177, 169),
+    QRect(72, 88, 169, 169),
 });
 static_assert(PictureBoxPlaces.size() == FigureCount);
 
-constexpr auto PictureBoxNames = std::to_array<const char*>(
-    {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11"});
+constexpr auto PictureBoxNames =
+    std::to_array<const char*>({"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7",
+                                "Image8", "Image9", "Image10", "Image11"});
 static_assert(PictureBoxNames.size() == FigureCount);
 
 // A new text for a label that sizes itself: a wrapping one keeps its width and
@@ -52,6 +61,15 @@ void SetLabelText(QLabel* label, const QString& text) {
     } else {
         label->adjustSize();
     }
+}
+
+const QString AcceptHint = QStringLiteral("Нажмите для принятия ответа");
+const QString RestartHint = QStringLiteral("Нажмите для того чтобы начать тест заново");
+
+// What a screen reader says with the button that has the focus as a question or
+// the result comes up, before the button's hint; the hint on screen stays as it is.
+void SetHeardWith(QWidget* button, const QString& news, const QString& hint) {
+    button->setAccessibleDescription(news + u' ' + hint);
 }
 
 // Shows or hides a control, leaving it alone when it is already so.
@@ -93,7 +111,7 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
     Label4->hide();
 
     Button2 = AddButton(client, "Button2", QRect(416, 352, 169, 25), QStringLiteral("Принять ответ"),
-                        windowFont, QStringLiteral("Нажмите для принятия ответа"));
+                        windowFont, AcceptHint);
     RadioButton1 = AddRadioButton(client, "RadioButton1", QRect(392, 120, 337, 41), QString(), options,
                                   QStringLiteral("Вариант ответа №1"));
     RadioButton2 = AddRadioButton(client, "RadioButton2", QRect(392, 176, 337, 41), QString(), options,
@@ -109,7 +127,7 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
                         windowFont, QStringLiteral("Нажмите для перехода к следующему вопросу"));
     Button3->setEnabled(false);
     Button4 = AddButton(client, "Button4", QRect(528, 432, 91, 25), QStringLiteral("Заново"), windowFont,
-                        QStringLiteral("Нажмите для того чтобы начать тест заново"));
+                        RestartHint);
     Button4->hide();
 
     // Tab order: Button2, the four options, Button1, Button3, Button4.
@@ -193,6 +211,7 @@ void TForm16::ShowRun() {
         SetLabelText(Label4, QString::fromStdString(testRun_.ResultText()));
         SetShown(Label4, true);
         SetShown(Button4, true);
+        SetHeardWith(Button4, Label4->text(), RestartHint);
     } else {
         const TQuestion& question = testRun_.CurrentQuestion();
         SetLabelText(Label2, QString::number(testRun_.QuestionNumber()));
@@ -224,6 +243,11 @@ void TForm16::ShowRun() {
         }
         SetShown(Label4, false);
         SetShown(Button4, false);
+        const TFigureIndex figure = testRun_.CurrentFigure();
+        SetHeardWith(Button2,
+                     Label1->text() + u' ' + Label2->text() + QStringLiteral(". ") + Label3->text() + u' ' +
+                         Images.at(static_cast<std::size_t>(figure - 1))->accessibleName() + u'.',
+                     AcceptHint);
     }
 
     // So that a second Enter goes on with the test rather than reaching "Выход из теста".

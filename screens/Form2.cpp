@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/FigureNames.h"
 #include "core/HelpRequest.h"
 #include "core/SwitchingTable.h"
-#include "core/FigureNames.h"
 #include "toolkit/Colours.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/Controls.h"
@@ -82,6 +82,8 @@ TForm2::TForm2(ScreenSet& screens) : TForm(screens, WindowLayout) {
     BitBtn1 =
         AddOkButton(client, "BitBtn1", {376, 128, 153, 49}, QStringLiteral("Выбрать фигуру"), WindowFont(),
                     QStringLiteral("Нажмите для просмотра теоритического материала выбранной фигуры"));
+    // The instruction names the list for a screen reader, whatever its text.
+    Label2->setBuddy(ComboBox1);
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, BitBtn1);
     // Given to the list when the window first becomes active.

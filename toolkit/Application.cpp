@@ -3,6 +3,7 @@
 
 #include <QTimer>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/DesktopSession.h"
 #include "toolkit/EndingSignals.h"
 #include "toolkit/Fonts.h"
@@ -11,6 +12,7 @@
 
 void SetUpToolkit(QApplication& app) {
     InstallFontSubstitutes();
+    InstallAccessibility();
     QApplication::setStyle(new TStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(WindowFont());

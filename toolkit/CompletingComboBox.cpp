@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -73,8 +74,8 @@ public:
 private:
     bool Complete(QLineEdit& edit, char32_t typed) {
         const bool selected = edit.hasSelectedText();
-        const std::optional<TComboCompletion> completion =
-            rule_(edit.text(), selected ? edit.selectionStart() : 0, selected ? edit.selectionLength() : 0, typed);
+        const std::optional<TComboCompletion> completion = rule_(
+            edit.text(), selected ? edit.selectionStart() : 0, selected ? edit.selectionLength() : 0, typed);
         if (!completion || completion->Item < 0 || completion->Item >= combo_->count()) {
             return false;
         }
@@ -105,6 +106,40 @@ void DropItemOnEdit(QComboBox* combo) {
     });
 }
 
+// The whole text is selected when the field gets the focus by its window's show or
+// by the keyboard, so that typing replaces it; a click places the caret as ever.
+class TSelectOnArrival : public QObject {
+public:
+    explicit TSelectOnArrival(QComboBox* combo) : QObject(combo), combo_(combo) {
+        combo->installEventFilter(this);
+        combo->window()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == combo_->window()) {
+            if (event->type() == QEvent::Show) {
+                shown_ = true;
+            }
+            return false;
+        }
+        if (event->type() == QEvent::FocusIn && combo_->lineEdit() != nullptr) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool arrival = reason == Qt::ActiveWindowFocusReason && shown_;
+            if (arrival || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                combo_->lineEdit()->selectAll();
+            }
+            if (reason == Qt::ActiveWindowFocusReason) {
+                shown_ = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    QComboBox* combo_;
+    bool shown_ = false;  // the window has been shown and not yet activated
+};
+
 }  // namespace
 
 QComboBox* AddCompletingComboBox(QWidget* parent, const char* name, const QRect& box,
@@ -131,5 +166,6 @@ QComboBox* AddCompletingComboBox(QWidget* parent, const char* name, const QRect&
     }
     DropItemOnEdit(combo);
     new TCompletionFilter(combo, std::move(rule));
+    new TSelectOnArrival(combo);
     return combo;
 }

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <optional>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/TextLayouts.h"
 
 namespace {
@@ -147,6 +148,7 @@ QFrame* AddPanel(QWidget* parent, const char* name, const QRect& box, const QCol
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
+    MarkAsGroup(panel);
     return panel;
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <cmath>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/FormulaReading.h"
 
@@ -95,6 +96,7 @@ void KeepNamedBaseline(QLabel* formula) {
 }
 
 TReadMark PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occurrence, TMarkRole role) {
+    MarkAsReadWithin(mark);  // the formula's reading holds it
     const QString text = formula->text();
     const qsizetype end = EndOfLetter(text, letter, occurrence);
     const TReadMark read{end, mark->text(), role};
@@ -120,6 +122,7 @@ TReadMark PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occu
 }
 
 TGapLetter PlaceGapLetter(QLabel* mark, QLabel* legend, int gap) {
+    MarkAsReadWithin(mark);  // the legend's reading holds it
     const QString text = legend->text();
     const TGap blanks = GapOf(text, gap);
     const TGapLetter read{blanks.Start, blanks.Length, mark->text()};

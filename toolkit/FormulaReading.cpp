@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,7 +17,23 @@ QString ExponentReading(const QString& exponent) {
     return QStringLiteral("в степени ") + exponent;
 }
 
-bool IsSign(QChar c) { return c == u'=' || c == u'+' || c == u'-' || c == u'*' || c == u'/'; }
+bool IsSign(QChar c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == u'*' || c == u'/';
+}
+
+// A synthesiser reads a lone sign as nothing or as its name, and "П" as the letter.
+QString Spoken(const QString& word) {
+    static const std::pair<const char16_t*, const char*> words[] = {
+        {u"=", "равно"},       {u"+", "плюс"},         {u"-", "минус"},
+        {u"*", "умножить на"}, {u"/", "разделить на"}, {u"П", "пи"},
+    };
+    for (const auto& [written, read] : words) {
+        if (word == QStringView(written)) {
+            return QString::fromUtf8(read);
+        }
+    }
+    return word;
+}
 
 }  // namespace
 
@@ -69,6 +86,9 @@ QString FormulaReading(const QString& formula, std::vector<TReadMark> marks) {
         readMarks(at + 1);
     }
     endWord();
+    for (QString& each : words) {
+        each = Spoken(each);
+    }
     return words.join(u' ');
 }
 

@@ -17,8 +17,8 @@ struct TReadMark {
     TMarkRole Role;
 };
 
-// The formula read aloud: "S=S +S" with "осн" and "бок.поверх" after its second and
-// third S reads "S = S осн + S бок.поверх".
+// The formula read aloud, its signs as words and "П" as "пи": "S=S +S" with "осн"
+// and "бок.поверх" after its second and third S reads "S равно S осн плюс S бок.поверх".
 QString FormulaReading(const QString& formula, std::vector<TReadMark> marks);
 
 struct TGapLetter {

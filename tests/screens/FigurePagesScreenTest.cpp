@@ -18,11 +18,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/FigureCatalogue.h"
 #include "core/SwitchScreen.h"
 #include "screens/FigurePage.h"
 #include "support/PictureShown.h"
 #include "support/ScreenTesting.h"
-#include "core/FigureCatalogue.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"

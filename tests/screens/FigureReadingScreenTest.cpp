@@ -4,13 +4,13 @@
 // texts; the parallelogram's legend with its letters in their gaps; the pictures
 // as images named by their figure.
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QLabel>
-#include <gtest/gtest.h>
 
-#include "support/ScreenTesting.h"
 #include "core/FigureCatalogue.h"
 #include "core/ScreenId.h"
+#include "support/ScreenTesting.h"
 #include "toolkit/CoreText.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormulaReading.h"
@@ -21,6 +21,12 @@ namespace {
 QString NameOf(QObject* object) {
     QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(object);
     return readable != nullptr ? readable->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// Kept out of what a screen reader reads as lines: neither showing nor visible to it.
+bool IsReadWithin(QObject* object) {
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(object);
+    return readable != nullptr && readable->state().invisible;
 }
 
 QLabel* LabelWithText(TForm& page, const QString& text) {
@@ -34,17 +40,18 @@ QLabel* LabelWithText(TForm& page, const QString& text) {
 
 TEST(FigureReading, EveryPageReadsItsFormulaWholeWithTheMarksInTheirPlaces) {
     const char* readings[] = {
-        "S = a * b",
-        "S = П r в квадрате",
-        "S = a * h",
-        "S = a * b / 2",
-        "S = 2 * (a * b) + 2 * (a * h) + 2 * (b * h)",
-        "S = 4 П r в квадрате",
-        "S = S осн + S бок.поверх.",
-        "S = S осн + S бок.поверх",
-        "S = П r (L + r)",
-        "S = 2 П r (r + h)",
-        "S = P h + 2 S осн",
+        "S равно a умножить на b",
+        "S равно пи r в квадрате",
+        "S равно a умножить на h",
+        "S равно a умножить на b разделить на 2",
+        "S равно 2 умножить на (a умножить на b) плюс 2 умножить на (a умножить на h) плюс 2 умножить на "
+        "(b умножить на h)",
+        "S равно 4 пи r в квадрате",
+        "S равно S осн плюс S бок.поверх.",
+        "S равно S осн плюс S бок.поверх",
+        "S равно пи r (L плюс r)",
+        "S равно 2 пи r (r плюс h)",
+        "S равно P h плюс 2 S осн",
     };
     TScreenFixture fixture;
     for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
@@ -60,6 +67,8 @@ TEST(FigureReading, EveryPageReadsItsFormulaWholeWithTheMarksInTheirPlaces) {
             QLabel* label = LabelWithText(page, CoreText(mark.Text));
             ASSERT_NE(label, nullptr) << mark.Text;
             EXPECT_EQ(NameOf(label), CoreText(mark.Text));
+            EXPECT_TRUE(IsReadWithin(label)) << mark.Text;  // the formula's reading holds it
+            EXPECT_TRUE(label->isVisible()) << mark.Text;
         }
         const QList<TPictureBox*> pictures = page.Client()->findChildren<TPictureBox*>();
         EXPECT_EQ(pictures.size(), static_cast<qsizetype>(entry.Pictures.size()));
@@ -84,10 +93,12 @@ TEST(FigureReading, TheParallelogramsLegendReadsWithItsLettersInTheirGaps) {
         QLabel* label = LabelWithText(page, CoreText(letter.Text));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(NameOf(label), CoreText(letter.Text));
+        EXPECT_TRUE(IsReadWithin(label));
     }
     // A legend without letters reads as it stands, runs of blanks and all.
     const TFigureEntry& sphere = FigureCatalogue::Entry(6);
-    QLabel* sphereLegend = LabelWithText(fixture.Form<TForm>(ScreenName(PageOfFigure(6))), CoreText(sphere.Legends[0]));
+    QLabel* sphereLegend =
+        LabelWithText(fixture.Form<TForm>(ScreenName(PageOfFigure(6))), CoreText(sphere.Legends[0]));
     ASSERT_NE(sphereLegend, nullptr);
     EXPECT_EQ(NameOf(sphereLegend), CoreText(sphere.Legends[0]));
 }
@@ -96,12 +107,13 @@ TEST(FigureReading, MarksGoWhereTheyStandWhateverTheOrderTheyCameIn) {
     const QString pyramid = QStringLiteral("S=S +S");
     const std::vector<TReadMark> marks = {{6, QStringLiteral("бок.поверх"), TMarkRole::mkSubscript},
                                           {3, QStringLiteral("осн"), TMarkRole::mkSubscript}};
-    EXPECT_EQ(FormulaReading(pyramid, marks), QStringLiteral("S = S осн + S бок.поверх"));
-    EXPECT_EQ(FormulaReading(QStringLiteral("V=a"), {{3, QStringLiteral("3"), TMarkRole::mkExponent}}),
-              QStringLiteral("V = a в кубе"));
+    EXPECT_EQ(FormulaReading(pyramid, marks), QStringLiteral("S равно S осн плюс S бок.поверх"));
+    EXPECT_EQ(FormulaReading(QStringLiteral("V=a-b"), {{3, QStringLiteral("3"), TMarkRole::mkExponent}}),
+              QStringLiteral("V равно a в кубе минус b"));
     EXPECT_EQ(FormulaReading(QStringLiteral("  "), {}), QString());
-    EXPECT_EQ(LegendReading(QStringLiteral("a  b   c"), {{6, 1, QStringLiteral("y")}, {1, 2, QStringLiteral("x")}}),
-              QStringLiteral("a x b   y c"));
+    EXPECT_EQ(
+        LegendReading(QStringLiteral("a  b   c"), {{6, 1, QStringLiteral("y")}, {1, 2, QStringLiteral("x")}}),
+        QStringLiteral("a x b   y c"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <QTextLayout>
 
 #include "core/SwitchScreen.h"
-#include "support/ScreenTesting.h"
 #include "screens/Form14.h"
+#include "support/ScreenTesting.h"
 
 namespace {
 

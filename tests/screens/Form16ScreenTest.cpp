@@ -230,7 +230,9 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
             EXPECT_EQ(control->font().pixelSize(), c.FontHeight);
         }
         EXPECT_EQ(control->toolTip(), c.Hint);
-        EXPECT_EQ(control->accessibleDescription(), c.Hint);
+        // A screen reader hears the hint after what the question or the result says.
+        EXPECT_TRUE(control->accessibleDescription().endsWith(c.Hint))
+            << control->accessibleDescription().toStdString();
     }
     QStringList creationOrder;
     for (QObject* child : form.Client()->children()) {
@@ -300,6 +302,35 @@ TEST(TestScreen, ScreenReaderNamesTheFigureButtonsAndOptions) {
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.RadioButton2)->text(QAccessible::Name),
               QStringLiteral("S=П(r*r)"));
+}
+
+// A question and the result are heard with the button that takes the focus as
+// they come up; the focus itself goes where it always went.
+TEST(TestScreen, QuestionsAndTheResultAreHeardWithTheFocusedButton) {
+    TTestScreen test({4, 2, 6, 1, 9});
+    test.Enter();
+    TForm16& form = test.Form;
+    const QString hint = QStringLiteral("Нажмите для принятия ответа");
+    const auto heard = [&](int number, TFigureIndex figure) {
+        return QStringLiteral("Вопрос № %1. ").arg(number) + form.Label3->text() + u' ' +
+               Text(FigureCatalogue::Entry(figure).ListName) + QStringLiteral(". ") + hint;
+    };
+    EXPECT_EQ(QApplication::focusWidget(), form.Button2);
+    EXPECT_EQ(form.Button2->accessibleDescription(), heard(1, 4));
+    EXPECT_EQ(form.Button2->toolTip(), hint);  // the hint on screen stays
+    test.Answer(1);
+    EXPECT_EQ(QApplication::focusWidget(), form.Button3);
+    test.Next();
+    EXPECT_EQ(QApplication::focusWidget(), form.Button2);
+    EXPECT_EQ(form.Button2->accessibleDescription(), heard(2, 2));
+    for (int question = 2; question <= 5; ++question) {
+        test.Answer(1);
+        test.Next();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), form.Button4);
+    EXPECT_EQ(form.Button4->accessibleDescription(),
+              form.Label4->text() + QStringLiteral(" Нажмите для того чтобы начать тест заново"));
+    EXPECT_TRUE(form.Label4->text().startsWith(QStringLiteral("Результат ")));
 }
 
 TEST(TestScreen, WholeRunScoresOnePointForEachRightAnswer) {

@@ -2,6 +2,7 @@
 // The start screen as the program builds it: its layout, its commands, the exit
 // question answered every way the box allows, and help.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
@@ -17,10 +18,9 @@
 #include <QTimer>
 #include <QToolTip>
 #include <functional>
-#include <gtest/gtest.h>
 
-#include "screens/Form1.h"
 #include "core/SwitchScreen.h"
+#include "screens/Form1.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/DesktopShell.h"
 #include "toolkit/Fonts.h"
@@ -105,21 +105,63 @@ TEST(StartScreen, IsLaidOutAsItsTable) {
     };
     const TRow rows[] = {
         {"Panel1", "QFrame", "ClientArea", {0, 0, 345, 273}, nullptr, nullptr, 0, false, ""},
-        {"Label1", "QLabel", "Panel1", {16, 48, 262, 26},
-         "Для изучения теоретического материала нажмите кнопку \"ТЕОРИЯ\"", "MS Sans Serif", 11, false, ""},
-        {"Button1", "QPushButton", "Panel1", {40, 112, 217, 73}, "Теория", "MS Sans Serif", 32, true,
+        {"Label1",
+         "QLabel",
+         "Panel1",
+         {16, 48, 262, 26},
+         "Для изучения теоретического материала нажмите кнопку \"ТЕОРИЯ\"",
+         "MS Sans Serif",
+         11,
+         false,
+         ""},
+        {"Button1",
+         "QPushButton",
+         "Panel1",
+         {40, 112, 217, 73},
+         "Теория",
+         "MS Sans Serif",
+         32,
+         true,
          "По нажатию вы перейдете в меню просмотра теории"},
         {"Panel2", "QFrame", "ClientArea", {344, 0, 345, 273}, nullptr, nullptr, 0, false, ""},
-        {"Label2", "QLabel", "Panel2", {32, 48, 252, 39},
+        {"Label2",
+         "QLabel",
+         "Panel2",
+         {32, 48, 252, 39},
          "Для проверки своих знаний формул нахождения площадей геометрических фигур нажмите кнопку "
          "\"ТЕСТИРОВАНИЕ\"",
-         "MS Sans Serif", 11, false, ""},
-        {"Label3", "QLabel", "Panel2", {96, 256, 249, 12}, "Программный продукт Тарвенского студента 333гр",
-         "Times New Roman", 9, false, ""},
-        {"Button2", "QPushButton", "Panel2", {56, 112, 217, 73}, "Тестирование", "MS Sans Serif", 32, true,
-         "По нажатию вы перейдете в режим тестирования для проверки своих знаний формул по нахождению площади "
+         "MS Sans Serif",
+         11,
+         false,
+         ""},
+        {"Label3",
+         "QLabel",
+         "Panel2",
+         {96, 256, 249, 12},
+         "Программный продукт Тарвенского студента 333гр",
+         "Times New Roman",
+         9,
+         false,
+         ""},
+        {"Button2",
+         "QPushButton",
+         "Panel2",
+         {56, 112, 217, 73},
+         "Тестирование",
+         "MS Sans Serif",
+         32,
+         true,
+         "По нажатию вы перейдете в режим тестирования для проверки своих знаний формул по нахождению "
+         "площади "
          "геометрических фигур"},
-        {"Button3", "QPushButton", "ClientArea", {304, 232, 75, 25}, "Выход", "MS Sans Serif", 11, false,
+        {"Button3",
+         "QPushButton",
+         "ClientArea",
+         {304, 232, 75, 25},
+         "Выход",
+         "MS Sans Serif",
+         11,
+         false,
          "Нажмите для выхода из программы"},
     };
 
@@ -128,7 +170,8 @@ TEST(StartScreen, IsLaidOutAsItsTable) {
     for (QWidget* control : form.Client()->findChildren<QWidget*>()) {
         built << control->objectName();
     }
-    EXPECT_EQ(built, (QStringList{"Panel1", "Label1", "Button1", "Panel2", "Label2", "Label3", "Button2", "Button3"}));
+    EXPECT_EQ(built, (QStringList{"Panel1", "Label1", "Button1", "Panel2", "Label2", "Label3", "Button2",
+                                  "Button3"}));
 
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -157,7 +200,8 @@ TEST(StartScreen, IsLaidOutAsItsTable) {
             // The caption is whole inside the button's frame.
             QStyleOptionButton option;
             option.initFrom(button);
-            const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            const int room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
             EXPECT_LE(button->fontMetrics().horizontalAdvance(text), room);
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
             EXPECT_EQ(label->text(), text);
@@ -168,8 +212,8 @@ TEST(StartScreen, IsLaidOutAsItsTable) {
                 // Keeps its width, is centred and grows until the whole text shows, above the button.
                 EXPECT_EQ(label->width(), row.Box.width());
                 EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
-                const QRect wrapped =
-                    metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap | Qt::AlignHCenter, text);
+                const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
+                                                           Qt::TextWordWrap | Qt::AlignHCenter, text);
                 EXPECT_GE(label->height(), wrapped.height());
                 EXPECT_LT(label->geometry().bottom(), 112);
                 EXPECT_FALSE(label->autoFillBackground());  // transparent
@@ -288,7 +332,8 @@ TEST(StartScreen, TheoryAndTestingHideItAndShowTheirScreenAndItComesBackUnchange
         const char* Target;
     } cases[] = {
         {"click on Button1", [](TForm1& f) { QTest::mouseClick(f.Button1, Qt::LeftButton); }, "Form2"},
-        {"Enter on the focused Button1", [](TForm1& f) { QTest::keyClick(f.Button1, Qt::Key_Return); }, "Form2"},
+        {"Enter on the focused Button1", [](TForm1& f) { QTest::keyClick(f.Button1, Qt::Key_Return); },
+         "Form2"},
         {"menu item N2", [](TForm1& f) { f.N2->trigger(); }, "Form2"},
         {"click on Button2", [](TForm1& f) { QTest::mouseClick(f.Button2, Qt::LeftButton); }, "Form14"},
         {"Space on the focused Button2",

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,10 +15,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
 
 #include "core/SwitchScreen.h"
-#include "support/ScreenTesting.h"
 #include "screens/Form2.h"
+#include "support/ScreenTesting.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ModalBoxes.h"
 #include "toolkit/OkButton.h"
@@ -253,14 +255,47 @@ TEST_F(Form2Screen, TypingCompletesByTheFirstItemAndSelectsTheAddedRest) {
 }
 
 TEST_F(Form2Screen, ThePromptCompletesOnlyWhenWhollySelected) {
-    Type("К");
-    EXPECT_EQ(Combo->currentText(),
-              Prompt + "К");  // nothing selected: the whole text is the candidate's head
-    Combo->setEditText(Prompt);
-    Combo->lineEdit()->selectAll();
+    // On arrival the prompt is wholly selected, so typing replaces it.
+    EXPECT_EQ(Combo->lineEdit()->selectedText(), Prompt);
     Type("К");
     EXPECT_EQ(Combo->currentText(), QStringLiteral("Круг"));
     EXPECT_EQ(Combo->lineEdit()->selectedText(), QStringLiteral("руг"));
+    Combo->setEditText(Prompt);
+    Combo->lineEdit()->setCursorPosition(static_cast<int>(Prompt.size()));
+    Type("К");
+    EXPECT_EQ(Combo->currentText(),
+              Prompt + "К");  // nothing selected: the whole text is the candidate's head
+}
+
+// The text is selected whenever the list gets the focus by the screen's show or
+// by the keyboard; a click into it places the caret; the instruction names it.
+TEST_F(Form2Screen, TheListsTextIsSelectedOnArrivalAndByTabNotByAClick) {
+    const QString typed = QStringLiteral("Кру");
+    const auto caretInside = [&] {
+        Combo->setEditText(typed);
+        Combo->lineEdit()->setCursorPosition(1);
+    };
+    // Tab from the last button, Shift+Tab from the first, come round to the list.
+    for (const auto& [from, key, modifiers] :
+         {std::tuple{static_cast<QWidget*>(BitBtn1), Qt::Key_Tab, Qt::NoModifier},
+          std::tuple{static_cast<QWidget*>(Button1), Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        caretInside();
+        from->setFocus();
+        Press(key, QStringLiteral("\t"), modifiers);
+        ASSERT_EQ(QApplication::focusWidget(), Combo) << key;
+        EXPECT_EQ(Combo->lineEdit()->selectedText(), typed) << key;
+    }
+    caretInside();
+    Button1->setFocus();
+    QTest::mouseClick(Combo->lineEdit(), Qt::LeftButton, {}, QPoint(4, Combo->lineEdit()->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), Combo);
+    EXPECT_FALSE(Combo->lineEdit()->hasSelectedText());
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Combo);
+    const auto labels = list->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), Child<QLabel>(&Form2, "Label2")->text());
+    EXPECT_EQ(list->text(QAccessible::Value), typed);
 }
 
 TEST_F(Form2Screen, EnterAfterACompletionChoosesWhatTheTextSays) {
@@ -351,12 +386,8 @@ TEST_F(Form2Screen, TypingWithTheListOpenCompletesAsWithItClosed) {
         QString Selected;
         int Item;
     } cases[] = {
-        {"", "к", "круг", "руг", 1},
-        {"", "К", "Круг", "руг", 1},
-        {"", "Пи", "Пирамида", "рамида", 7},
-        {"", "Кругх", "Кругх", "", -1},
-        {"", "ж", "ж", "", -1},
-        {Prompt, "Ц", "Цилиндр", "илиндр", 9},
+        {"", "к", "круг", "руг", 1},    {"", "К", "Круг", "руг", 1}, {"", "Пи", "Пирамида", "рамида", 7},
+        {"", "Кругх", "Кругх", "", -1}, {"", "ж", "ж", "", -1},      {Prompt, "Ц", "Цилиндр", "илиндр", 9},
     };
     for (const TCase& c : cases) {
         ClearText();

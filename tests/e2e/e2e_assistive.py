@@ -1,0 +1,188 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What an assistive technology that is already listening gets from the real
+program over the accessibility bus: controls that the test screen shows and
+hides come and go as showing and visible, and a modal box keeps its actions
+(AT-SPI doAction, a screen reader's "activate") from the windows behind it."""
+
+import time
+
+from desktop import Desktop
+
+START = "Площадь геометрических фигур"
+SELECTION = "Выбор фигуры"
+TEST_START = "Начало теста"
+TEST = "ТЕСТ"
+CONFIRM = "Confirm"
+MESSAGE = "area-tutor"
+FIGURES = ["Прямоугольник", "Круг", "Параллелограм", "Треугольник", "Параллелепипед", "Сфера", "Тетраэдр",
+           "Пирамида", "Конус", "Цилиндр", "Призма"]
+
+
+class Listener:
+    """A client that listens to the program's events from before anything changes
+    and keeps what it has read, as a screen reader does: what it reads, it reads
+    inside the accessibility main loop, where its cache is in force."""
+
+    def __init__(self, a11y):
+        self.a11y = a11y
+        Atspi = a11y.atspi
+        self.listener = Atspi.EventListener.new(lambda event: None)
+        for kind in ("object:state-changed", "object:children-changed", "object:property-change"):
+            self.listener.register(kind)
+
+    def within_loop(self, work, settle=0.5):
+        """Runs the loop for a while (events arrive and update the cache), then the work inside it."""
+        from gi.repository import GLib
+        result = []
+
+        def run():
+            try:
+                result.append(work())
+            finally:
+                self.a11y.atspi.event_quit()
+            return False
+
+        GLib.timeout_add(int(settle * 1000), run)
+        self.a11y.atspi.event_main()
+        return result[0] if result else None
+
+    def on_show(self, title, role):
+        """(name, showing, visible) of every control of that role in the window, as this client has it."""
+        def read():
+            found = []
+            for control_role, name, node in self.a11y.controls(title):
+                if control_role == role:
+                    states = node.get_state_set()
+                    found.append((name, states.contains(self.a11y.atspi.StateType.SHOWING),
+                                  states.contains(self.a11y.atspi.StateType.VISIBLE)))
+            return found
+        return self.within_loop(read)
+
+
+def act(a11y, title, name, role="push button"):
+    """A screen reader's activate: the control's first action through AT-SPI."""
+    node = a11y.find(title, name, role)
+    node.get_action_iface().do_action(0)
+
+
+def shown(entries):
+    return [name for name, showing, visible in entries if showing and visible]
+
+
+def with_program(scenario):
+    def run(program, output):
+        with Desktop(accessibility=True) as desk:
+            scenario(desk, program)
+    run.__name__ = scenario.__name__
+    return run
+
+
+@with_program
+def shown_controls_are_showing_and_visible_to_a_listening_client(desk, program):
+    a11y = desk.accessibility
+    listener = Listener(a11y)
+    desk.start(program)
+    desk.window_titled(START)
+    act(a11y, START, "Тестирование")
+    desk.window_titled(TEST_START)
+    act(a11y, TEST_START, "НАЧАТЬ ТЕСТ")
+    desk.window_titled(TEST)
+    # The client reads the screen with the result and "Заново" still hidden.
+    first = listener.on_show(TEST, "image")
+    assert len(shown(first)) == 1, first
+    labels = listener.on_show(TEST, "label")
+    assert not any(name.startswith("Результат") for name in shown(labels)), labels
+    for number in range(2, 6):
+        act(a11y, TEST, "Принять ответ")
+        time.sleep(0.3)
+        act(a11y, TEST, "Следующий вопрос")
+        time.sleep(0.3)
+        images = listener.on_show(TEST, "image")
+        on_show = shown(images)
+        assert len(on_show) == 1 and on_show[0] in FIGURES, (number, images)
+        numbers = shown(listener.on_show(TEST, "label"))
+        assert str(number) in numbers, (number, numbers)
+    act(a11y, TEST, "Принять ответ")
+    time.sleep(0.3)
+    act(a11y, TEST, "Следующий вопрос")
+    time.sleep(0.3)
+    labels = shown(listener.on_show(TEST, "label"))
+    assert any(name.startswith("Результат ") and name.endswith("баллов") for name in labels), labels
+    assert "Вопрос №" not in labels, labels
+    assert "Заново" in shown(listener.on_show(TEST, "push button"))
+    assert shown(listener.on_show(TEST, "image")) == [], "a question's picture stayed"
+    # And back: the next run hides the result and shows a question again.
+    act(a11y, TEST, "Заново")
+    time.sleep(0.3)
+    labels = shown(listener.on_show(TEST, "label"))
+    assert not any(name.startswith("Результат") for name in labels), labels
+    assert len(shown(listener.on_show(TEST, "image"))) == 1
+
+
+def refused_behind(desk, a11y, box, behind, attempts):
+    """Each attempt (window, control, role) is an action on a control behind the open
+    box; none may change what is on show."""
+    on_show = desk.visible_titles()
+    assert sorted(on_show) == sorted([box, behind]), on_show
+    for window, name, role in attempts:
+        act(a11y, window, name, role)
+        time.sleep(0.5)  # a press is a short animation before its click
+        assert desk.visible_titles() == on_show, (name, desk.visible_titles())
+
+
+@with_program
+def a_modal_box_refuses_assistive_actions_behind_it(desk, program):
+    a11y = desk.accessibility
+    desk.start(program)
+    desk.window_titled(START)
+
+    # The exit question.
+    act(a11y, START, "Выход")
+    desk.window_titled(CONFIRM)
+    refused_behind(desk, a11y, CONFIRM, START,
+                   [(START, "Выход", "push button"), (START, "Теория", "push button"),
+                    (START, "Тестирование", "push button")])
+    act(a11y, CONFIRM, "No")
+    desk.wait_titles([START])
+
+    # The message box of the selection screen: the prompt names no figure.
+    act(a11y, START, "Теория")
+    desk.window_titled(SELECTION)
+    act(a11y, SELECTION, "Выбрать фигуру")
+    desk.window_titled(MESSAGE)
+    refused_behind(desk, a11y, MESSAGE, SELECTION,
+                   [(SELECTION, "Выбрать фигуру", "push button"), (SELECTION, "В начальное меню", "push button")])
+    act(a11y, MESSAGE, "OK")
+    desk.wait_titles([SELECTION])
+
+    # The leave question over the test screen: no option, no answer, no second box.
+    act(a11y, SELECTION, "В начальное меню")
+    desk.window_titled(START)
+    act(a11y, START, "Тестирование")
+    desk.window_titled(TEST_START)
+    act(a11y, TEST_START, "НАЧАТЬ ТЕСТ")
+    desk.window_titled(TEST)
+    option = next(node for role, name, node in a11y.controls(TEST) if role == "radio button")
+    act(a11y, TEST, "Выход из теста")
+    desk.window_titled(CONFIRM)
+    refused_behind(desk, a11y, CONFIRM, TEST,
+                   [(TEST, option.get_name(), "radio button"), (TEST, "Принять ответ", "push button"),
+                    (TEST, "Выход из теста", "push button")])
+    assert not a11y.has_state(option, "CHECKED"), "an option was chosen behind the box"
+    accept = a11y.find(TEST, "Принять ответ")
+    assert a11y.has_state(accept, "ENABLED"), "the answer was taken behind the box"
+    act(a11y, CONFIRM, "No")
+    desk.wait_titles([TEST])
+    # With the box gone the same actions act again.
+    act(a11y, TEST, "Выход из теста")
+    desk.window_titled(CONFIRM)
+    act(a11y, CONFIRM, "Yes")
+    desk.wait_titles([START])
+    assert desk.running()
+
+
+SCENARIOS = {
+    "shown_controls_are_showing_and_visible_to_a_listening_client":
+        shown_controls_are_showing_and_visible_to_a_listening_client,
+    "a_modal_box_refuses_assistive_actions_behind_it": a_modal_box_refuses_assistive_actions_behind_it,
+}

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/Accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVariant>
+
+namespace {
+
+constexpr const char* KindProperty = "tutorAccessibleKind";
+
+enum class TAccessibleKind { akGroup = 1, akHeading, akReadWithin };
+
+TAccessibleKind KindOf(const QWidget* widget) {
+    return static_cast<TAccessibleKind>(widget->property(KindProperty).toInt());
+}
+
+// A window under an open modal box takes no input, a screen reader's included.
+bool BlockedByModalBox(const QWidget* control) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != control->window() && !modal->isAncestorOf(control);
+}
+
+QString WithoutMnemonic(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                plain += u'&';
+                ++i;
+            }
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+// A push or radio button as Qt presents it, whose actions a modal box over its
+// window refuses.
+class TAccessibleButton : public QAccessibleWidget {
+public:
+    explicit TAccessibleButton(QAbstractButton* button)
+        : QAccessibleWidget(button, qobject_cast<QRadioButton*>(button) != nullptr
+                                        ? QAccessible::RadioButton
+                                        : QAccessible::PushButton) {}
+
+    // A radio button is where a click takes it: its circle and its text.
+    QRect rect() const override {
+        auto* radio = qobject_cast<QRadioButton*>(widget());
+        if (radio == nullptr) {
+            return QAccessibleWidget::rect();
+        }
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        option.icon = radio->icon();
+        option.iconSize = radio->iconSize();
+        const QRect click = radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, radio);
+        return click.translated(radio->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? WithoutMnemonic(Button()->text()) : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QAbstractButton* button = Button();
+        if (button->isCheckable()) {
+            state.checkable = true;
+            state.checked = button->isChecked();
+        }
+        state.pressed = button->isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+            state.defaultButton = push->isDefault();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << (role() == QAccessible::RadioButton ? toggleAction() : pressAction());
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (BlockedByModalBox(widget())) {
+            return;
+        }
+        if (action == pressAction() || action == toggleAction()) {
+            if (widget()->isEnabled()) {
+                Button()->animateClick();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A label read within another's reading: left out of what is on show.
+class TAccessibleReadWithin : public QAccessibleWidget {
+public:
+    explicit TAccessibleReadWithin(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+class TAccessibleNamed : public QAccessibleWidget {
+public:
+    TAccessibleNamed(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return widget()->accessibleName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    switch (KindOf(widget)) {
+        case TAccessibleKind::akGroup:
+            return new TAccessibleNamed(widget, QAccessible::Grouping);
+        case TAccessibleKind::akHeading:
+            return new TAccessibleNamed(widget, QAccessible::Heading);
+        case TAccessibleKind::akReadWithin:
+            return new TAccessibleReadWithin(widget);
+    }
+    if (qobject_cast<QPushButton*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr) {
+        return new TAccessibleButton(static_cast<QAbstractButton*>(widget));
+    }
+    return nullptr;
+}
+
+// The accessibility bus says "showing" of a control shown or hidden, never
+// "visible", and a screen reader keeps what it read of the control before. A
+// control shown or hidden by itself is therefore taken out of the tree and put
+// back as a new object, which a screen reader reads afresh.
+class TShowHideRenewal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && QAccessible::isActive() &&
+            watched->isWidgetType() && !static_cast<QWidget*>(watched)->isWindow()) {
+            Renew(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    static void Renew(QWidget* control) {
+        QAccessibleInterface* old = QAccessible::queryAccessibleInterface(control);
+        if (old == nullptr || old->parent() == nullptr) {
+            return;
+        }
+        QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        QAccessibleEvent made(control, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
+    }
+};
+
+}  // namespace
+
+void InstallAccessibility() {
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+    QAccessible::installFactory(Factory);
+    qApp->installEventFilter(new TShowHideRenewal(qApp));
+}
+
+namespace {
+
+// An interface made before the kind was known (setting a name makes one) gives
+// way to one of the kind.
+void SetKind(QWidget* widget, TAccessibleKind kind) {
+    widget->setProperty(KindProperty, static_cast<int>(kind));
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+}  // namespace
+
+void MarkAsGroup(QWidget* panel) {
+    SetKind(panel, TAccessibleKind::akGroup);
+}
+
+void MarkAsHeading(QLabel* label) {
+    SetKind(label, TAccessibleKind::akHeading);
+}
+
+void MarkAsReadWithin(QLabel* label) {
+    SetKind(label, TAccessibleKind::akReadWithin);
+}
+
+void SetArrivalText(QWidget* area, const QString& text) {
+    MarkAsGroup(area);
+    area->setAccessibleName(text);
+}
