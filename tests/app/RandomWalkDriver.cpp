@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -683,7 +684,22 @@ private:
         (void)mouse;
         // Keys go to the focus widget of the window that has the keyboard.
         if (popup || openPopup != nullptr) {
-            return allowed;  // an open list or menu keeps its keys, Enter included
+            // An open list or menu keeps its keys. A menu's Enter (and Space, where the
+            // style says so) chooses its highlighted item; with none highlighted it only
+            // highlights the first.
+            auto* menu = qobject_cast<QMenu*>(openPopup);
+            const bool choose =
+                event.Key == Qt::Key_Return || event.Key == Qt::Key_Enter ||
+                (event.Key == Qt::Key_Space && menu != nullptr &&
+                 menu->style()->styleHint(QStyle::SH_Menu_SpaceActivatesItem, nullptr, menu) != 0);
+            if (event.Kind == TEvent::evKeyPress && menu != nullptr && choose) {
+                QAction* item = menu->activeAction();
+                if (item != nullptr && item->isEnabled() && item->menu() == nullptr) {
+                    allowed.Command = CommandOfControl(screen, item);
+                    allowed.MayDoNothing = !allowed.Command;
+                }
+            }
+            return allowed;
         }
         QWidget* focus = form.focusWidget();
         auto* focusButton = qobject_cast<QAbstractButton*>(focus);

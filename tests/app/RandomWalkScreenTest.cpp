@@ -54,8 +54,14 @@ TEST(RandomWalk, FixedSeeds) {
     if (EnvNumber("WALK_SEED")) {
         GTEST_SKIP() << "a given seed is walked by the other test";
     }
-    for (std::uint64_t seed : {1ULL, 20240601ULL, 987654321ULL}) {
-        RunWalk(seed, 1000);
+    struct TFixedWalk {
+        std::uint64_t Seed;
+        std::uint64_t Steps;
+    };
+    // The last walk once found Enter in an open menu taken for a key that does nothing.
+    for (const TFixedWalk walk : {TFixedWalk{1, 1000}, TFixedWalk{20240601, 1000},
+                                  TFixedWalk{987654321, 1000}, TFixedWalk{15411984265136879284ULL, 2754}}) {
+        RunWalk(walk.Seed, walk.Steps);
     }
 }
 
