@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/Form16.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QLabel>
@@ -202,16 +203,23 @@ void TForm16::ShowRun() {
     const TTestPhase phase = testRun_.Phase();
 
     if (phase == TTestPhase::tpResults) {
-        for (TPictureBox* box : Images) {
-            SetShown(box, false);
-        }
-        for (QWidget* control : QuestionControls()) {
-            SetShown(control, false);
-        }
         SetLabelText(Label4, QString::fromStdString(testRun_.ResultText()));
         SetShown(Label4, true);
         SetShown(Button4, true);
         SetHeardWith(Button4, Label4->text(), RestartHint);
+        // Straight to "Заново" before the question hides, not through the control after it,
+        // so that a screen reader hears the result and not "Выход из теста" on the way.
+        const auto questionControls = QuestionControls();
+        if (hadFocus &&
+            std::find(questionControls.begin(), questionControls.end(), focused) != questionControls.end()) {
+            Button4->setFocus();
+        }
+        for (TPictureBox* box : Images) {
+            SetShown(box, false);
+        }
+        for (QWidget* control : questionControls) {
+            SetShown(control, false);
+        }
     } else {
         const TQuestion& question = testRun_.CurrentQuestion();
         SetLabelText(Label2, QString::number(testRun_.QuestionNumber()));

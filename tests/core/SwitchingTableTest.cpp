@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The switching table against the switching rules, written out here on their own:
-// every screen's commands with their targets and orders, nothing more.
+// The switching table against the switching rules of tests/support: every
+// screen's commands with their targets and orders, nothing more.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "core/SwitchingTable.h"
+#include "support/SwitchingRules.h"
 
 namespace {
 
@@ -17,45 +17,14 @@ using enum TScreenId;
 using enum TCommand;
 using enum TSwitchOrder;
 
-struct TRule {
-    TScreenId From;
-    TCommand Command;
-    TFigureIndex Chosen;
-    TScreenId To;
-    TSwitchOrder Order;
-};
-
-std::vector<TRule> Rules() {
-    std::vector<TRule> rules = {
-        {siForm1, cmTheory, 0, siForm2, soHideFirst},      {siForm1, cmTesting, 0, siForm14, soHideFirst},
-        {siForm2, cmBack, 0, siForm1, soShowFirst},        {siForm14, cmBack, 0, siForm1, soHideFirst},
-        {siForm14, cmTheory, 0, siForm2, soHideFirst},     {siForm14, cmStartTest, 0, siForm16, soHideFirst},
-        {siForm16, cmLeave, 0, siForm1, soHideFirst},
-    };
-    const TScreenId pages[] = {siForm3, siForm4,  siForm5,  siForm6,  siForm7, siForm8,
-                               siForm9, siForm10, siForm11, siForm12, siForm13};
-    for (int i = 0; i < 11; ++i) {
-        rules.push_back({siForm2, cmChoose, i + 1, pages[i], soHideFirst});
-        rules.push_back({pages[i], cmBack, 0, siForm2, soHideFirst});
-        rules.push_back({pages[i], cmToStart, 0, siForm1, soHideFirst});
-        if (i < 10) {
-            rules.push_back({pages[i], cmNext, 0, pages[i + 1], soHideFirst});
-        }
-        if (i > 0) {
-            rules.push_back({pages[i], cmPrevious, 0, pages[i - 1], soHideFirst});
-        }
-    }
-    return rules;
-}
-
 std::string Describe(TScreenId from, TCommand command, TFigureIndex chosen) {
-    return std::string(ScreenName(from)) + " command " + std::to_string(static_cast<int>(command)) + " figure " +
-           std::to_string(chosen);
+    return std::string(ScreenName(from)) + " command " + std::to_string(static_cast<int>(command)) +
+           " figure " + std::to_string(chosen);
 }
 
 TEST(SwitchingTable, HoldsEveryRuleAndNothingElse) {
-    const std::vector<TRule> rules = Rules();
-    for (const TRule& rule : rules) {
+    const std::vector<TSwitchRule>& rules = SwitchingRules();
+    for (const TSwitchRule& rule : rules) {
         SCOPED_TRACE(Describe(rule.From, rule.Command, rule.Chosen));
         const TSwitch& row = SwitchFor(rule.From, rule.Command, rule.Chosen);
         EXPECT_EQ(row.To, rule.To) << ScreenName(row.To);
@@ -65,7 +34,8 @@ TEST(SwitchingTable, HoldsEveryRuleAndNothingElse) {
     // No two rows for one screen and command.
     for (const TSwitch& row : SwitchingTable()) {
         const auto same = [&](const TSwitch& other) {
-            return std::tie(other.From, other.Command, other.Chosen) == std::tie(row.From, row.Command, row.Chosen);
+            return std::tie(other.From, other.Command, other.Chosen) ==
+                   std::tie(row.From, row.Command, row.Chosen);
         };
         EXPECT_EQ(std::count_if(SwitchingTable().begin(), SwitchingTable().end(), same), 1)
             << Describe(row.From, row.Command, row.Chosen);
@@ -79,8 +49,8 @@ TEST(SwitchingTable, CommandsAScreenLacksAreProgrammingErrors) {
         TFigureIndex Chosen;
     } missing[] = {
         {siForm3, cmPrevious, 0},  // the chain has no wrap-around
-        {siForm13, cmNext, 0},     {siForm2, cmChoose, 0}, {siForm2, cmChoose, 12},
-        {siForm16, cmBack, 0},     {siForm1, cmLeave, 0},  {siForm14, cmToStart, 0},
+        {siForm13, cmNext, 0},    {siForm2, cmChoose, 0}, {siForm2, cmChoose, 12},
+        {siForm16, cmBack, 0},    {siForm1, cmLeave, 0},  {siForm14, cmToStart, 0},
     };
     for (const auto& m : missing) {
         EXPECT_DEATH(SwitchFor(m.From, m.Command, m.Chosen),

@@ -97,7 +97,7 @@ TEST(TestRun, LoadPointsOverTwoRuns) {
     const TLoadPoint secondRun[] = {lpRestart, lpNext, lpNext, lpNext, lpNext};
     std::size_t drawn = 0;
     for (const auto& points : {firstRun, secondRun}) {
-        for (int number = 1; number <= TTestRun::QuestionsPerRun; ++number) {
+        for (int number = 1; number <= 5; ++number) {
             ExpectQuestion(run, number, script.Figures[drawn], points[number - 1]);
             ++drawn;
             EXPECT_EQ(script.Draws, drawn);

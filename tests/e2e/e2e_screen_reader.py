@@ -160,7 +160,7 @@ def test(desk, student):
     says(student.heard["question 1, arrival"], "Вопрос №", "1", first)
     says(student.heard["question 2, arrival"], "Вопрос №", "2", second)
     says(result, "Результат ", "баллов", "Заново")
-    says_not(result, "Вопрос №")
+    says_not(result, "Вопрос №", "Выход из теста")
     says(student.heard["leave question, arrival"], "Confirm", "вы хотите закончить тест?", "Yes")
 
 

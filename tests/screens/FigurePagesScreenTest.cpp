@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven figure pages, built as the program builds them: each page against its
-// layout, the chain of pages, the commands shared by all pages and help, the marks
-// beside their letters, the empty legend and a page coming back as it was left.
+// layout, the chain of pages, help (the switches are the switch-order test's), the
+// marks beside their letters, the empty legend and a page coming back as it was left.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -19,12 +19,10 @@
 #include <vector>
 
 #include "core/FigureCatalogue.h"
-#include "core/HelpRequest.h"
 #include "core/SwitchScreen.h"
 #include "screens/FigurePage.h"
 #include "support/PictureShown.h"
 #include "support/ScreenTesting.h"
-#include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
@@ -352,7 +350,7 @@ TEST(FigurePages, EachPageIsLaidOutAsItsTableGivesIt) {
         EXPECT_EQ(form.windowTitle(), FromUtf8(figure.PageCaption));
         EXPECT_EQ(form.pos(), page.Window.topLeft());
         EXPECT_EQ(form.Client()->size(), QSize(page.Window.width() - 8, page.Window.height() - 54));
-        EXPECT_EQ(form.Client()->palette().color(QPalette::Window), clSilver);
+        EXPECT_EQ(form.Client()->palette().color(QPalette::Window), QColor(192, 192, 192));
 
         // Exactly the table's controls, made (and so drawn) in its order.
         QStringList made;
@@ -518,35 +516,6 @@ TEST(FigurePages, NextAndPreviousWalkTheChainInFigureOrder) {
     }
 }
 
-TEST(FigurePages, ButtonsAndMenuItemsLeadBackToTheSelectionAndToTheStart) {
-    struct TCommand {
-        const char* Control;
-        bool MenuItem;
-        const char* Target;
-    } const commands[] = {{"Button1", false, "Form2"},
-                          {"N2", true, "Form2"},
-                          {"Button2", false, "Form1"},
-                          {"N3", true, "Form1"}};
-    TScreenFixture fixture;
-    for (const TPage& page : Pages()) {
-        auto& form = fixture.Form<TForm>(page.Name);
-        for (const TCommand& command : commands) {
-            SCOPED_TRACE(std::string(page.Name) + " " + command.Control);
-            HideAll(fixture);
-            form.Show();
-            TShowWatcher watcher(&fixture.Form<TForm>(command.Target), &form);
-            if (command.MenuItem) {
-                MenuItem(&form, command.Control)->trigger();
-            } else {
-                Child<QPushButton>(form.Client(), command.Control)->click();
-            }
-            EXPECT_EQ(fixture.VisibleScreens(), Only(command.Target));
-            ASSERT_TRUE(watcher.LeavingVisibleAtShow.has_value());
-            EXPECT_FALSE(*watcher.LeavingVisibleAtShow) << "the page is hidden before the target is shown";
-        }
-    }
-}
-
 TEST(FigurePages, HelpMakesOneRequestAndSwitchesNothing) {
     TScreenFixture fixture;
     std::size_t requests = 0;
@@ -557,7 +526,7 @@ TEST(FigurePages, HelpMakesOneRequestAndSwitchesNothing) {
         form.Show();
         MenuItem(&form, "N4")->trigger();
         ASSERT_EQ(fixture.Desktop.Requests.size(), ++requests);
-        EXPECT_EQ(fixture.Desktop.Requests.back().Document, HelpRequest().Document);
+        EXPECT_EQ(fixture.Desktop.Requests.back().Document, "СПРАВКА.HLP");
         EXPECT_EQ(fixture.VisibleScreens(), Only(page.Name));
     }
     EXPECT_TRUE(fixture.Boxes.Questions.empty());
@@ -662,7 +631,8 @@ TEST(FigurePages, EmptyLegendAndEmptyHintsShowNothing) {
     int drawn = 0;
     for (int y = 232; y < 245; ++y) {
         for (int x = 248; x < 251; ++x) {
-            drawn += QColor(client.pixel(qFloor(x * ratio), qFloor(y * ratio))) != clSilver ? 1 : 0;
+            const QColor shown(client.pixel(qFloor(x * ratio), qFloor(y * ratio)));
+            drawn += shown != QColor(192, 192, 192) ? 1 : 0;
         }
     }
     EXPECT_EQ(drawn, 0) << "the empty legend draws nothing";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The test start screen: its layout, the instruction's three lines, its commands
-// and where the keyboard focus stands when it shows.
+// The test start screen: its layout, the instruction's three lines, help (its
+// switches are the switch-order test's) and where the keyboard focus stands when
+// it shows.
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -15,7 +16,6 @@
 #include "core/SwitchScreen.h"
 #include "screens/Form14.h"
 #include "support/ScreenTesting.h"
-#include "toolkit/Colours.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ protected:
 TEST_F(TestStartScreen, WindowAndControlsAsLaidOut) {
     EXPECT_EQ(Form.windowTitle(), QStringLiteral("Начало теста"));
     EXPECT_EQ(Form.Client()->size(), QSize(464, 305));
-    EXPECT_EQ(Form.Client()->palette().color(QPalette::Window), clSkyBlue);
+    EXPECT_EQ(Form.Client()->palette().color(QPalette::Window), QColor(166, 202, 240));
 
     struct TCase {
         const char* Name;
@@ -161,37 +161,11 @@ TEST_F(TestStartScreen, MenuOffersTheThreeWaysAndHelp) {
                                   QStringLiteral("N4 Перейти к ТЕОРИИ")}));
 }
 
-TEST_F(TestStartScreen, EachCommandHidesThisScreenAndShowsItsTarget) {
-    struct TCase {
-        const char* Control;
-        bool MenuItem;
-        const char* Target;
-    };
-    const TCase cases[] = {
-        {"Button2", false, "Form16"}, {"N2", true, "Form16"},      {"Button1", false, "Form1"},
-        {"N3", true, "Form1"},        {"Button3", false, "Form2"}, {"N4", true, "Form2"},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Control);
-        ShowFromStartScreen();
-        ASSERT_EQ(Screens.VisibleScreens(), QStringList{"Form14"});
-        if (c.MenuItem) {
-            MenuItem(&Form, c.Control)->trigger();
-        } else {
-            Child<QPushButton>(Form.Client(), c.Control)->click();
-        }
-        EXPECT_EQ(Screens.VisibleScreens(), QStringList{c.Target});
-        Screens.Form<TForm>(c.Target).Hide();
-    }
-    EXPECT_TRUE(Screens.Desktop.Requests.empty());
-    EXPECT_TRUE(Screens.Boxes.Questions.empty());
-}
-
 TEST_F(TestStartScreen, HelpOpensTheHelpDocumentAndStaysHere) {
     ShowFromStartScreen();
     Form.N5->trigger();
     ASSERT_EQ(Screens.Desktop.Requests.size(), 1u);
-    EXPECT_EQ(Screens.Desktop.Requests[0].Document, HelpRequest().Document);
+    EXPECT_EQ(Screens.Desktop.Requests[0].Document, "СПРАВКА.HLP");
     EXPECT_EQ(Screens.VisibleScreens(), QStringList{"Form14"});
 }
 

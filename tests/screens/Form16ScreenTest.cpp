@@ -20,7 +20,6 @@
 #include "screens/Form16.h"
 #include "core/QuestionBank.h"
 #include "core/FigureCatalogue.h"
-#include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureBox.h"
 
@@ -180,7 +179,7 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
     TForm16& form = test.Form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ТЕСТ"));
     EXPECT_EQ(form.Client()->size(), QSize(782, 470));
-    EXPECT_EQ(form.Client()->palette().color(QPalette::Window), clSkyBlue);
+    EXPECT_EQ(form.Client()->palette().color(QPalette::Window), QColor(166, 202, 240));
 
     const QString pictureHint = QStringLiteral("Изображение фигуры для которой вам нужно выбрать формулу");
     struct TCase {

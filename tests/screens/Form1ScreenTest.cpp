@@ -22,7 +22,6 @@
 #include "core/SwitchScreen.h"
 #include "screens/Form1.h"
 #include "support/ScreenTesting.h"
-#include "toolkit/Colours.h"
 #include "toolkit/DesktopShell.h"
 #include "toolkit/Fonts.h"
 
@@ -251,10 +250,10 @@ TEST(StartScreen, ShowsSilverOnTheLeftAndSkyBlueOnTheRightWithTheCreditLineOnIt)
         QPoint At;
         QColor Colour;
     } spots[] = {
-        {"left panel", {170, 20}, clSilver},
-        {"left panel under its button", {170, 215}, clSilver},
-        {"right panel", {520, 20}, clSkyBlue},
-        {"right panel beside the credit line", {370, 262}, clSkyBlue},
+        {"left panel", {170, 20}, QColor(192, 192, 192)},
+        {"left panel under its button", {170, 215}, QColor(192, 192, 192)},
+        {"right panel", {520, 20}, QColor(166, 202, 240)},
+        {"right panel beside the credit line", {370, 262}, QColor(166, 202, 240)},
     };
     for (const TSpot& spot : spots) {
         EXPECT_EQ(shot.pixelColor(spot.At), spot.Colour) << spot.Where;
@@ -266,7 +265,7 @@ TEST(StartScreen, ShowsSilverOnTheLeftAndSkyBlueOnTheRightWithTheCreditLineOnIt)
     int skyBlue = 0;
     for (int y = 0; y < line.height(); ++y) {
         for (int x = 0; x < line.width(); ++x) {
-            skyBlue += line.pixelColor(x, y) == clSkyBlue ? 1 : 0;
+            skyBlue += line.pixelColor(x, y) == QColor(166, 202, 240) ? 1 : 0;
         }
     }
     EXPECT_GT(skyBlue, line.width() * line.height() / 2);
@@ -460,9 +459,8 @@ TEST(StartScreen, HelpOnTheMenuBarMakesTheFixedRequestEachTimeAndTheScreenStays)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form.N5).center());
         ASSERT_EQ(fixture.Desktop.Requests.size(), std::size_t(choice));
     }
-    // The one fixed record, whose fields the core's tests pin down.
     for (const THelpRequest& request : fixture.Desktop.Requests) {
-        EXPECT_TRUE(request == HelpRequest());
+        EXPECT_EQ(request.Document, "СПРАВКА.HLP");
     }
     EXPECT_EQ(fixture.VisibleScreens(), QStringList{"Form1"});
     EXPECT_TRUE(fixture.Boxes.Questions.isEmpty());

@@ -674,7 +674,7 @@ TEST_F(Form2Screen, TheCheckMarkStandsFourPixelsLeftOfTheCaptionBothCentred) {
     ASSERT_GE(markBottom, 0) << "no check mark drawn";
     ASSERT_GE(textRight, 0) << "no caption drawn";
     const int glyphLeft = markLeft - glyphInk;
-    const int gap = textLeft - (glyphLeft + CheckMarkSize);
+    const int gap = textLeft - (glyphLeft + glyph.width());
     EXPECT_GE(gap, 4);
     EXPECT_LE(gap, 6);  // 4 and the first letter's own left bearing
     const int rightMargin = button.width() - 1 - textRight;

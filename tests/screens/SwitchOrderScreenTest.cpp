@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every switch of the program, given by its real control on its real screen, in
-// one table: the target ends up the only visible screen, and the screen being left
-// is hidden before the target is shown (hide first) or only after (show first).
+// one table: the target ends up the only visible screen, nothing else happens,
+// and the screen being left is hidden before the target is shown (hide first) or
+// only after (show first).
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -15,49 +16,26 @@
 
 #include "core/FigureCatalogue.h"
 #include "support/ScreenTesting.h"
+#include "support/SwitchingRules.h"
 #include "toolkit/Form.h"
 
 namespace {
-
-enum class TOrder { HideFirst, ShowFirst };
 
 struct TSwitchCase {
     std::string From;
     std::string Control;  // a push button of the client area or a menu item
     std::string To;
-    TOrder Order;
-    TFigureIndex Chosen = 0;  // the figure named in the selection list, for the choose commands
+    TSwitchOrder Order;
+    TFigureIndex Chosen;  // the figure named in the selection list, for the choose commands
 };
 
-std::string Page(TFigureIndex figure) {
-    return "Form" + std::to_string(figure + 2);
-}
-
-// Written from the switching rules, not from the program's own table.
+// Every control of every rule, one case each.
 std::vector<TSwitchCase> Switches() {
-    using enum TOrder;
-    std::vector<TSwitchCase> cases = {
-        {"Form1", "Button1", "Form2", HideFirst},   {"Form1", "N2", "Form2", HideFirst},
-        {"Form1", "Button2", "Form14", HideFirst},  {"Form1", "N3", "Form14", HideFirst},
-        {"Form2", "Button1", "Form1", ShowFirst},   {"Form2", "N3", "Form1", ShowFirst},
-        {"Form14", "Button1", "Form1", HideFirst},  {"Form14", "N3", "Form1", HideFirst},
-        {"Form14", "Button3", "Form2", HideFirst},  {"Form14", "N4", "Form2", HideFirst},
-        {"Form14", "Button2", "Form16", HideFirst}, {"Form14", "N2", "Form16", HideFirst},
-        {"Form16", "Button1", "Form1", HideFirst},  // once the user has confirmed
-    };
-    for (TFigureIndex figure = 1; figure <= 11; ++figure) {
-        const std::string page = Page(figure);
-        cases.push_back({"Form2", "BitBtn1", page, HideFirst, figure});
-        cases.push_back({"Form2", "N2", page, HideFirst, figure});
-        cases.push_back({page, "Button1", "Form2", HideFirst});
-        cases.push_back({page, "N2", "Form2", HideFirst});
-        cases.push_back({page, "Button2", "Form1", HideFirst});
-        cases.push_back({page, "N3", "Form1", HideFirst});
-        if (figure < 11) {
-            cases.push_back({page, "Button3", Page(figure + 1), HideFirst});
-        }
-        if (figure > 1) {
-            cases.push_back({page, "Button4", Page(figure - 1), HideFirst});
+    std::vector<TSwitchCase> cases;
+    for (const TSwitchRule& rule : SwitchingRules()) {
+        for (std::string_view control : rule.Controls) {
+            cases.push_back({std::string(ScreenName(rule.From)), std::string(control),
+                             std::string(ScreenName(rule.To)), rule.Order, rule.Chosen});
         }
     }
     return cases;
@@ -93,10 +71,16 @@ TEST(SwitchOrder, EverySwitchHidesOrShowsFirstAsTheRulesSay) {
         }
 
         EXPECT_EQ(fixture.VisibleScreens(), QStringList{QString::fromStdString(c.To)});
+        // A switch asks nothing but the leave question, shows no message and asks for no help.
+        EXPECT_EQ(fixture.Boxes.Questions.size(), c.From == "Form16" ? 1 : 0);
+        EXPECT_TRUE(fixture.Boxes.Messages.isEmpty());
+        EXPECT_TRUE(fixture.Desktop.Requests.empty());
+        fixture.Boxes.Questions.clear();
         ASSERT_TRUE(watcher.LeavingVisibleAtShow.has_value()) << "the target was shown";
-        EXPECT_EQ(*watcher.LeavingVisibleAtShow, c.Order == TOrder::ShowFirst)
-            << (c.Order == TOrder::ShowFirst ? "the target is shown before the screen is hidden"
-                                             : "the screen is hidden before the target is shown");
+        const bool showFirst = c.Order == TSwitchOrder::soShowFirst;
+        EXPECT_EQ(*watcher.LeavingVisibleAtShow, showFirst)
+            << (showFirst ? "the target is shown before the screen is hidden"
+                          : "the screen is hidden before the target is shown");
     }
 }
 

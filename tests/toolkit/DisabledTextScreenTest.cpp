@@ -13,12 +13,16 @@
 
 #include "support/ScreenTesting.h"
 #include "screens/Form16.h"
-#include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
-#include "toolkit/DisabledText.h"
 #include "toolkit/Fonts.h"
 
 namespace {
+
+// The colours as the layouts and the classic look give them, written out here.
+const QColor SkyBlue(166, 202, 240);
+const QColor Silver(192, 192, 192);
+const QRgb DisabledGrey = qRgb(128, 128, 128);
+const QRgb ReliefWhite = qRgb(255, 255, 255);
 
 double Luminance(QRgb pixel) {
     const auto linear = [](int channel) {
@@ -36,6 +40,7 @@ double Contrast(QRgb a, QRgb b) {
 
 struct TInk {
     QRgb Darkest = qRgb(255, 255, 255);
+    QRgb Brightest = qRgb(0, 0, 0);
     int White = 0;  // pixels of the relief: nearer white than the window's colour
 };
 
@@ -51,6 +56,9 @@ TInk InkOf(QWidget* window, QWidget* control, int skipLeft = 0) {
             const QRgb pixel = shot.pixel(x, y) | 0xff000000u;
             if (Luminance(pixel) < Luminance(ink.Darkest)) {
                 ink.Darkest = pixel;
+            }
+            if (Luminance(pixel) > Luminance(ink.Brightest)) {
+                ink.Brightest = pixel;
             }
             ink.White += Luminance(pixel) > background + 0.5 * (1.0 - background) ? 1 : 0;
         }
@@ -79,20 +87,22 @@ TEST(DisabledText, LockedAnswersReadOnSkyBlueAndEnabledOnesKeepTheirInk) {
         SCOPED_TRACE(option->objectName().toStdString());
         ASSERT_FALSE(option->isEnabled());
         const TInk ink = InkOf(&form, const_cast<QRadioButton*>(option), IndicatorRoom);
-        EXPECT_EQ(ink.Darkest, DisabledTextColour.rgb());
-        EXPECT_GE(Contrast(ink.Darkest, clSkyBlue.rgb()), 2.0);
+        EXPECT_EQ(ink.Darkest, DisabledGrey);
+        EXPECT_GE(Contrast(ink.Darkest, SkyBlue.rgb()), 2.0);
         EXPECT_GT(ink.White, 10);  // the relief
+        EXPECT_EQ(ink.Brightest, ReliefWhite);
     }
     // The locked accept button: grey over white too.
     ASSERT_FALSE(form.Button2->isEnabled());
     const TInk button = InkOf(&form, form.Button2);
+    EXPECT_EQ(button.Darkest, DisabledGrey);
     EXPECT_GT(button.White, 10);
 }
 
 TEST(DisabledText, ADisabledLabelReadsOnSilver) {
     QWidget window;
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, clSilver);
+    palette.setColor(QPalette::Window, Silver);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.resize(300, 60);
@@ -105,9 +115,10 @@ TEST(DisabledText, ADisabledLabelReadsOnSilver) {
     EXPECT_EQ(enabled.White, 0);
     label->setEnabled(false);
     const TInk disabled = InkOf(&window, label);
-    EXPECT_EQ(disabled.Darkest, DisabledTextColour.rgb());
-    EXPECT_GE(Contrast(disabled.Darkest, clSilver.rgb()), 2.0);
+    EXPECT_EQ(disabled.Darkest, DisabledGrey);
+    EXPECT_GE(Contrast(disabled.Darkest, Silver.rgb()), 2.0);
     EXPECT_GT(disabled.White, 10);
+    EXPECT_EQ(disabled.Brightest, ReliefWhite);
 }
 
 }  // namespace

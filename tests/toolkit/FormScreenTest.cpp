@@ -13,15 +13,14 @@
 #include "core/ScreenSet.h"
 #include "core/SwitchScreen.h"
 #include "toolkit/Application.h"
-#include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 
 namespace {
 
-const TFormLayout WithMenu{"С меню", 100, 120, 400, 300, clSilver, true};
-const TFormLayout WithoutMenu{"Без меню", 150, 90, 500, 250, clSkyBlue, false};
+const TFormLayout WithMenu{"С меню", 100, 120, 400, 300, QColor(192, 192, 192), true};
+const TFormLayout WithoutMenu{"Без меню", 150, 90, 500, 250, QColor(166, 202, 240), false};
 
 // Fifteen plain forms, those with an odd number with a menu, each with two buttons.
 class TPlainForms {

@@ -63,6 +63,17 @@ TBytes TopDown(const TBytes& bottomUp) {
     return b;
 }
 
+// The file with a longer info header of that size, its added fields zero.
+TBytes WithInfoHeaderOf(const TBytes& file, std::uint32_t size) {
+    TBytes b(file.begin(), file.begin() + 54);
+    b.resize(14 + size, 0);
+    b.insert(b.end(), file.begin() + 54, file.end());
+    Put32(b, 14, size);
+    Put32(b, 10, 14 + size);
+    Put32(b, 2, static_cast<std::uint32_t>(b.size()));
+    return b;
+}
+
 TEST(BmpReader, TheRealFilesGiveTheCataloguesPictures) {
     for (std::string_view id : RealIds) {
         const TBmpReadResult read = ReadExact(RealFile(id));
@@ -125,26 +136,8 @@ TEST(BmpReader, AcceptsTheOtherFormsOfTheSameFormat) {
              Put32(b, 2, static_cast<std::uint32_t>(b.size()));
              return b;
          }},
-        {"a BITMAPV5HEADER",
-         [&] {
-             TBytes b(real.begin(), real.begin() + 54);
-             b.resize(14 + 124, 0);
-             b.insert(b.end(), real.begin() + 54, real.end());
-             Put32(b, 14, 124);
-             Put32(b, 10, 14 + 124);
-             Put32(b, 2, static_cast<std::uint32_t>(b.size()));
-             return b;
-         }},
-        {"a BITMAPV4HEADER",
-         [&] {
-             TBytes b(real.begin(), real.begin() + 54);
-             b.resize(14 + 108, 0);
-             b.insert(b.end(), real.begin() + 54, real.end());
-             Put32(b, 14, 108);
-             Put32(b, 10, 14 + 108);
-             Put32(b, 2, static_cast<std::uint32_t>(b.size()));
-             return b;
-         }},
+        {"a BITMAPV5HEADER", [&] { return WithInfoHeaderOf(real, 124); }},
+        {"a BITMAPV4HEADER", [&] { return WithInfoHeaderOf(real, 108); }},
     };
     for (const TRow& row : rows) {
         const TBmpReadResult read = ReadExact(row.Make());
