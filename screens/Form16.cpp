@@ -64,13 +64,10 @@ void SetLabelText(QLabel* label, const QString& text) {
     }
 }
 
-const QString AcceptHint = QStringLiteral("Нажмите для принятия ответа");
-const QString RestartHint = QStringLiteral("Нажмите для того чтобы начать тест заново");
-
 // What a screen reader says with the button that has the focus as a question or
 // the result comes up, before the button's hint; the hint on screen stays as it is.
-void SetHeardWith(QWidget* button, const QString& news, const QString& hint) {
-    button->setAccessibleDescription(news + u' ' + hint);
+void SetHeardWith(QWidget* button, const QString& news) {
+    button->setAccessibleDescription(news + u' ' + button->toolTip());
 }
 
 // Shows or hides a control, leaving it alone when it is already so.
@@ -112,7 +109,7 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
     Label4->hide();
 
     Button2 = AddButton(client, "Button2", QRect(416, 352, 169, 25), QStringLiteral("Принять ответ"),
-                        windowFont, AcceptHint);
+                        windowFont, QStringLiteral("Нажмите для принятия ответа"));
     RadioButton1 = AddRadioButton(client, "RadioButton1", QRect(392, 120, 337, 41), QString(), options,
                                   QStringLiteral("Вариант ответа №1"));
     RadioButton2 = AddRadioButton(client, "RadioButton2", QRect(392, 176, 337, 41), QString(), options,
@@ -128,7 +125,7 @@ TForm16::TForm16(ScreenSet& screens) : TForm(screens, WindowLayout), testRun_(Fi
                         windowFont, QStringLiteral("Нажмите для перехода к следующему вопросу"));
     Button3->setEnabled(false);
     Button4 = AddButton(client, "Button4", QRect(528, 432, 91, 25), QStringLiteral("Заново"), windowFont,
-                        RestartHint);
+                        QStringLiteral("Нажмите для того чтобы начать тест заново"));
     Button4->hide();
 
     // Tab order: Button2, the four options, Button1, Button3, Button4.
@@ -206,7 +203,7 @@ void TForm16::ShowRun() {
         SetLabelText(Label4, QString::fromStdString(testRun_.ResultText()));
         SetShown(Label4, true);
         SetShown(Button4, true);
-        SetHeardWith(Button4, Label4->text(), RestartHint);
+        SetHeardWith(Button4, Label4->text());
         // Straight to "Заново" before the question hides, not through the control after it,
         // so that a screen reader hears the result and not "Выход из теста" on the way.
         const auto questionControls = QuestionControls();
@@ -251,11 +248,8 @@ void TForm16::ShowRun() {
         }
         SetShown(Label4, false);
         SetShown(Button4, false);
-        const TFigureIndex figure = testRun_.CurrentFigure();
-        SetHeardWith(Button2,
-                     Label1->text() + u' ' + Label2->text() + QStringLiteral(". ") + Label3->text() + u' ' +
-                         Images.at(static_cast<std::size_t>(figure - 1))->accessibleName() + u'.',
-                     AcceptHint);
+        SetHeardWith(Button2, Label1->text() + u' ' + Label2->text() + QStringLiteral(". ") + Label3->text() +
+                                  u' ' + Images.at(current)->accessibleName() + u'.');
     }
 
     // So that a second Enter goes on with the test rather than reaching "Выход из теста".

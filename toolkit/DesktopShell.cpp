@@ -112,13 +112,14 @@ bool StartOpener(const QByteArray& path) {
 void TDesktopShell::Execute(const THelpRequest& request) {
     const QByteArray document(request.Document.data(), static_cast<qsizetype>(request.Document.size()));
     const QByteArray programFolder = ProgramFolder();
+    const QByteArray currentFolder = CurrentFolder();
     const QByteArray dataFolder = InstalledDataFolder(programFolder);
-    const QByteArray path = ResolveDocument(document, programFolder, CurrentFolder(), dataFolder);
+    const QByteArray path = ResolveDocument(document, programFolder, currentFolder, dataFolder);
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationName());
     // No window says that nothing opens: one line tells why.
     if (path.isEmpty()) {
         std::fprintf(stderr, "%s: no help document %s in %s\n", program.constData(), document.constData(),
-                     Joined(DocumentFolders(programFolder, CurrentFolder(), dataFolder)).constData());
+                     Joined(DocumentFolders(programFolder, currentFolder, dataFolder)).constData());
         return;
     }
     // Detached: the program neither waits nor looks at what the opener does.
