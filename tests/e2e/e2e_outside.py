@@ -230,6 +230,28 @@ def no_display_gives_one_line_and_status_1(program, output):
             assert said[0].startswith(os.path.basename(program) + ": "), "%s: said %r" % (what, said)
 
 
+# --- what the toolkit says while it starts --------------------------------------------
+
+def what_the_toolkit_says_while_it_starts_reaches_standard_error(program, output):
+    """Qt's messages from the making of the application object are held back while
+    it starts (to name the reason if no display opens) and then go out: a warning
+    and, with a debug category switched on, the plugin loader's lines on the
+    platform plugins, which it only looks for then."""
+    cases = [
+        ("no XDG_RUNTIME_DIR", ("XDG_RUNTIME_DIR",), {}, "XDG_RUNTIME_DIR not set"),
+        ("the plugin loader's debug lines", (), {"QT_LOGGING_RULES": "qt.core.plugin.factoryloader=true"},
+         'qt6/plugins/platforms"'),
+    ]
+    for what, unset, extra_env, line in cases:
+        with Desktop() as desk:
+            desk.start(program, extra_env=extra_env, unset=unset)
+            desk.close_box(desk.window_titled(START))
+            _, said = desk.program.communicate(timeout=60)
+            said = said.decode("utf-8", "replace")
+            assert desk.program.returncode == 0, "%s: status %r, said %r" % (what, desk.program.returncode, said)
+            assert line in said, "%s: no %r in what it said: %r" % (what, line, said[-2000:])
+
+
 # --- signals and a closed standard error ----------------------------------------------
 
 def a_closed_standard_error_does_not_end_the_program(program, output):
@@ -436,6 +458,7 @@ def windows_open_at_their_layout_places_where_they_fit(desk, person, program):
 SCENARIOS = {scenario.__name__: scenario for scenario in (
     message_box_title_lowers_every_letter_after_the_first,
     no_display_gives_one_line_and_status_1,
+    what_the_toolkit_says_while_it_starts_reaches_standard_error,
     a_closed_standard_error_does_not_end_the_program,
     a_signal_while_the_toolkit_starts_ends_the_program_with_0,
     a_signal_while_the_display_never_answers_ends_the_program_with_0,
