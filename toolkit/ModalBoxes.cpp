@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/ModalBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/ApplicationTitle.h"
 
@@ -18,9 +21,12 @@ std::string LowerCase(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLower().toStdString();
 }
 
-QString Title() { return BoxTitle(QCoreApplication::applicationFilePath()); }
+QString Title() {
+    return BoxTitle(QCoreApplication::applicationFilePath());
+}
 
-// A box that stands in the middle of the screen, whichever window asked.
+// A box that stands, frame and all, in the middle of the screen of the window
+// that asked for it: the active one when the box is made.
 class TCentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -28,12 +34,52 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // gives the box its final size
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        Centre();
     }
+
+    // Until the window manager has framed the box its frame is unknown, and the
+    // asking window's frame stands in for it; once it is known and differs, the
+    // box is placed again, once.
+    bool event(QEvent* event) override {
+        const bool result = QMessageBox::event(event);
+        if (!placedByOwnFrame_ && isVisible() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+             event->type() == QEvent::WindowActivate)) {
+            const QMargins own = OwnFrame();
+            if (!own.isNull()) {
+                placedByOwnFrame_ = true;
+                if (own != placedWith_) {
+                    Centre();
+                }
+            }
+        }
+        return result;
+    }
+
+private:
+    QMargins OwnFrame() const {
+        return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    }
+
+    void Centre() {
+        const QWidget* asking = asking_.data();
+        const QScreen* screen = asking != nullptr ? asking->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            return;
+        }
+        QMargins frame = OwnFrame();
+        if (frame.isNull() && asking != nullptr && asking->windowHandle() != nullptr) {
+            frame = asking->windowHandle()->frameMargins();
+        }
+        placedWith_ = frame;
+        QRect outer = QRect(QPoint(), size()).marginsAdded(frame);
+        outer.moveCenter(screen->availableGeometry().center());
+        setGeometry(outer.marginsRemoved(frame));  // the box's own area inside the frame
+    }
+
+    QPointer<QWidget> asking_ = QApplication::activeWindow();
+    QMargins placedWith_;
+    bool placedByOwnFrame_ = false;
 };
 
 // The box sizes itself to its layout; a strut in it keeps the box wide enough for
@@ -92,4 +138,6 @@ bool TModalBoxes::Confirm(const QString& question) {
     return IsYes(*box);
 }
 
-void TModalBoxes::Message(const QString& text) { MakeMessageBox(text)->exec(); }
+void TModalBoxes::Message(const QString& text) {
+    MakeMessageBox(text)->exec();
+}

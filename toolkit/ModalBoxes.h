@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The real confirmation box and message box: application-modal, centred on the
-// screen, with English titles and captions as the platform gave them.
+// The real confirmation box and message box: application-modal, centred, frame
+// and all, on the screen of the window that asked, with English titles and
+// captions as the platform gave them.
 
 #include <QString>
 #include <memory>

@@ -363,6 +363,44 @@ def exit_item_asks_no_keeps_the_program_yes_ends_it_with_0(desk, person, program
     assert status == 0, status
 
 
+def boxes_open_centred_on_the_screen(desk, person, program):
+    """The exit question, the leave question and the message box, each with its
+    window manager's frame, stand in the middle of the 1280 x 1024 screen."""
+    screen = desk.x.screen()
+    middle = (screen.width_in_pixels / 2, screen.height_in_pixels / 2)
+
+    def centred(box, behind):
+        person.sees(box, behind)
+        window = desk.window_titled(box)
+        seen = []
+
+        def in_the_middle():
+            # The program may set the box right once the window manager has framed it.
+            x, y, width, height = desk.frame(window)
+            seen[:] = [(x, y, width, height), (x + width / 2 - middle[0], y + height / 2 - middle[1])]
+            return max(abs(seen[1][0]), abs(seen[1][1])) <= 1
+
+        try:
+            desk.wait(in_the_middle, "the box in the middle", timeout=10)
+        except AssertionError:
+            raise AssertionError("%r over %r: frame %r, %r off the middle" % (box, behind, *seen))
+
+    start(desk, person, program)
+    person.click(START, "Выход")
+    centred(CONFIRM, START)
+    person.click(CONFIRM, "No")
+    to_selection(person)
+    person.click(SELECTION, "Выбрать фигуру")  # the prompt is no figure's name
+    centred(MESSAGE, SELECTION)
+    desk.key(desk.window_titled(MESSAGE), "Return")
+    person.click(SELECTION, "В начальное меню")
+    reach(desk, person, TEST)
+    person.click(TEST, "Выход из теста")
+    centred(CONFIRM, TEST)
+    person.click(CONFIRM, "No")
+    person.sees(TEST)
+
+
 # --- the test -------------------------------------------------------------------------------
 
 def shown_figure(person):
@@ -602,6 +640,7 @@ SCENARIOS = {scenario.__name__: with_desktop(scenario) for scenario in (
     the_pages_chain_forwards_to_the_prism_and_back,
     help_from_every_screen_reaches_the_opener_once_per_choice,
     exit_item_asks_no_keeps_the_program_yes_ends_it_with_0,
+    boxes_open_centred_on_the_screen,
     a_whole_test_to_its_result_and_again,
     leaving_the_test_answered_no_changes_nothing,
     typing_completes_names_and_enter_chooses,
