@@ -582,7 +582,7 @@ private:
         TTestScreen& test = TestScreen();
         const TTestRun& run = test.TestRun();
         const TRunState state{run.Phase(), run.QuestionNumber(), run.Score(), run.CurrentFigure(),
-                              OptionsOf(run.CurrentQuestion())};
+                              OptionsOf(run.CurrentQuestion().Options)};
         int checked = 0;
         const std::array<QRadioButton*, 4> radios = {test.Option1, test.Option2, test.Option3, test.Option4};
         for (std::size_t i = 0; i < radios.size(); ++i) {

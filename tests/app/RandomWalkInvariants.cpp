@@ -11,6 +11,7 @@
 #include "core/FigureCatalogue.h"
 #include "core/QuestionBank.h"
 #include "screens/TestScreen.h"
+#include "support/ExpectedQuestions.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
@@ -128,8 +129,7 @@ std::string TestScreenMismatch(TTestScreen& test, const TSnapshot& now, const TR
     if (!results) {
         expect(Std(test.NumberLabel->text()) == std::to_string(state.QuestionNumber),
                "Label2 is not the number");
-        expect(test.PromptLabel->text() ==
-                   Text(QuestionBank::PromptText(test.TestRun().CurrentQuestion().Prompt)),
+        expect(test.PromptLabel->text() == Text(ExpectedPrompt(test.TestRun().CurrentFigure())),
                "Label3 is not the prompt");
     } else {
         expect(Std(test.ResultLabel->text()) == "Результат " + std::to_string(state.Score) + "баллов",

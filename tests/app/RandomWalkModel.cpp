@@ -6,6 +6,7 @@
 
 #include "core/FigureNames.h"
 #include "core/ScreenId.h"
+#include "support/ExpectedQuestions.h"
 #include "support/SwitchingRules.h"
 
 namespace {
@@ -69,9 +70,9 @@ std::optional<TWalkCommand> CommandOf(const std::string& screen, const std::stri
     }
 }
 
-std::array<std::string, 4> OptionsOf(const TQuestion& question) {
-    return {std::string(question.Options[0]), std::string(question.Options[1]),
-            std::string(question.Options[2]), std::string(question.Options[3])};
+std::array<std::string, 4> OptionsOf(const std::array<std::string_view, 4>& options) {
+    return {std::string(options[0]), std::string(options[1]), std::string(options[2]),
+            std::string(options[3])};
 }
 
 std::string Describe(const TRunState& run) {
@@ -180,10 +181,9 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
             break;
         }
         case K::ckAccept: {
-            const TQuestion question = QuestionBank::GetQuestion(before.Run.Figure, TLoadPoint::lpCreate);
             TRunState expected = before.Run;
             expected.Phase = TTestPhase::tpAnswered;
-            expected.Score += before.Checked == question.CorrectOption ? 1 : 0;
+            expected.Score += before.Checked == ExpectedAnswer(before.Run.Figure) ? 1 : 0;
             first(testCommand(TTestPhase::tpQuestion, "accepting an answer", expected));
             if (after.Checked != before.Checked)
                 first("accepting changed the option checked");
@@ -197,7 +197,7 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
                 expected.Phase = TTestPhase::tpQuestion;
                 expected.QuestionNumber += 1;
                 expected.Figure = after.Run.Figure;
-                expected.Options = OptionsOf(QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpNext));
+                expected.Options = OptionsOf(ExpectedOptions(after.Run.Figure, TLoadPoint::lpNext));
             }
             first(testCommand(TTestPhase::tpAnswered, "the next question", expected));
             if (after.Checked != 0)
@@ -205,9 +205,8 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
             break;
         }
         case K::ckRestart: {
-            const TRunState expected{
-                TTestPhase::tpQuestion, 1, 0, after.Run.Figure,
-                OptionsOf(QuestionBank::GetQuestion(after.Run.Figure, TLoadPoint::lpRestart))};
+            const TRunState expected{TTestPhase::tpQuestion, 1, 0, after.Run.Figure,
+                                     OptionsOf(ExpectedOptions(after.Run.Figure, TLoadPoint::lpRestart))};
             first(testCommand(TTestPhase::tpResults, "the restart", expected));
             if (after.Checked != 0)
                 first("an option is checked after the restart");

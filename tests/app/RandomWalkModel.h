@@ -58,7 +58,7 @@ struct TRunState {
     friend bool operator==(const TRunState&, const TRunState&) = default;
 };
 
-std::array<std::string, 4> OptionsOf(const TQuestion& question);
+std::array<std::string, 4> OptionsOf(const std::array<std::string_view, 4>& options);
 std::string Describe(const TRunState& run);
 
 // What the user sees, and what the program asked of the boxes and the shell.

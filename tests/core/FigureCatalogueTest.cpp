@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "core/FigureCatalogue.h"
+#include "support/ExpectedFigures.h"
 
 // The catalogue's texts and structure, as tables.
 
 namespace {
-
-enum TTextField { tfListName, tfPageCaption, tfHeading, tfDefinitions, tfFormulaIntro, tfFormula, tfLegends };
 
 std::string_view FieldText(const TFigureEntry& entry, TTextField field, std::size_t item) {
     switch (field) {
@@ -38,122 +37,6 @@ const char* FieldName(TTextField field) {
     static const char* names[] = {"ListName",     "PageCaption", "Heading", "Definitions",
                                   "FormulaIntro", "Formula",     "Legends"};
     return names[field];
-}
-
-struct TTextRow {
-    TFigureIndex Figure;
-    TTextField Field;
-    std::size_t Item;
-    std::string Expected;
-};
-
-// Every text of every entry, exactly as the pages show it.
-const std::vector<TTextRow>& TextRows() {
-    static const std::vector<TTextRow> rows = {
-        {1, tfListName, 0, "Прямоугольник"},
-        {1, tfPageCaption, 0, "Прямоугольник"},
-        {1, tfHeading, 0, "Прямоугольник"},
-        {1, tfFormulaIntro, 0, "Площадь прямоугольника вычисляется по формуле"},
-        {1, tfFormula, 0, "S=a*b"},
-        {1, tfDefinitions, 0,
-         "Прямоугольник-плоская геометрическая фигура, имеющая четыре прямых угла. Противоположные стороны "
-         "параллельны и равны"},
-        {1, tfLegends, 0, "где a-это длинна, b-это ширина"},
-        {2, tfListName, 0, "Круг"},
-        {2, tfPageCaption, 0, "Круг"},
-        {2, tfHeading, 0, "Круг"},
-        {2, tfFormulaIntro, 0, "Площадь круга вычисляется по формуле:"},
-        {2, tfFormula, 0, "S=Пr"},
-        {2, tfDefinitions, 0, "Круг - это плоскость ограниченная окружностью. "},
-        {2, tfLegends, 0, "где П-это 3,14, r- радиус круга"},
-        {3, tfListName, 0, "Параллелограм"},
-        {3, tfPageCaption, 0, "Параллелограм"},
-        {3, tfHeading, 0, "Параллелограм"},
-        {3, tfFormulaIntro, 0, "Площадь параллелограмма вычисляется по формуле:"},
-        {3, tfFormula, 0, "S=a*h"},
-        {3, tfDefinitions, 0,
-         "Параллелограмм - это геометрическая фигура, у которой противоположные стороны равны и параллельны, "
-         "а противолежащие углы равны "},
-        {3, tfLegends, 0, "где     - это высота,     - это основание"},
-        {4, tfListName, 0, "Треугольник"},
-        {4, tfPageCaption, 0, "треугольник"},
-        {4, tfHeading, 0, "Треугольник"},
-        {4, tfFormulaIntro, 0, "Площадь прямого треугольника вычисляется по формуле:"},
-        {4, tfFormula, 0, "S=a*b/2"},
-        {4, tfDefinitions, 0, "Треугольник-это плоскость, ограниченная тремя отрезками и имеющая три угла "},
-        {4, tfDefinitions, 1, "Треугольники бывают: прямоугольные, равнобедренные, равносторонние."},
-        {4, tfDefinitions, 2,
-         "Прямоугольным называется треугольник, имеющий угол в 90 градусов. Стороны, образующие прямой угол "
-         "называются катетами"},
-        {4, tfLegends, 0, "где a и b катеты."},
-        {5, tfListName, 0, "Параллелепипед"},
-        {5, tfPageCaption, 0, "Параллелипипед"},
-        {5, tfHeading, 0, "Параллелипипед"},
-        {5, tfFormulaIntro, 0, "Площадь полной поверхности параллелограмма вычисляется по формуле:"},
-        {5, tfFormula, 0, "S=2*(a*b)+2*(a*h)+2*(b*h)"},
-        {5, tfDefinitions, 0,
-         "Параллелипипед-это объемная геометрическая фигура, имеющая шесть граней. Грани противоположно "
-         "равны и параллельны."},
-        {5, tfLegends, 0, "где h-это высота, a-это длинна основания, b-ширина основания"},
-        {6, tfListName, 0, "Сфера"},
-        {6, tfPageCaption, 0, "Сфера"},
-        {6, tfHeading, 0, "Сфера"},
-        {6, tfFormulaIntro, 0, "Площадь сферы вычисляется по формуле:"},
-        {6, tfFormula, 0, "S=4Пr"},
-        {6, tfDefinitions, 0,
-         "Сферой называется поверхность, состоящая из всех точек пространства, расположенных на равном "
-         "растоянии от данной точки "},
-        {6, tfLegends, 0,
-         "где П=3,14 ," + std::string(55, ' ') + "r-расстояние от центра сферы до поверхности"},
-        {7, tfListName, 0, "Тетраэдр"},
-        {7, tfPageCaption, 0, "Тетраэдр"},
-        {7, tfHeading, 0, "Тетраэдр"},
-        {7, tfFormulaIntro, 0, "Площадь полной поверхности тетраэдра вычисляется по формуле:"},
-        {7, tfFormula, 0, "S=S  +S"},
-        {7, tfDefinitions, 0, "Поверхность, составленая из четырех треугольников, называется ТЕТРАЭДРОМ"},
-        {7, tfLegends, 0, ""},
-        {8, tfListName, 0, "Пирамида"},
-        {8, tfPageCaption, 0, "Пирамида"},
-        {8, tfHeading, 0, "Пирамида"},
-        {8, tfFormulaIntro, 0, "Площадь полной поверхности пирамиды вычисляется по формуле:"},
-        {8, tfFormula, 0, "S=S +S"},
-        {8, tfDefinitions, 0,
-         "Могогранник, составленный из n-угольника в основании и n-треугольников, являющихся боковыми "
-         "гранями, называется пирамидой"},
-        {8, tfLegends, 0, "где S основания равняется площади фигуры, лежащей в основании, "},
-        {8, tfLegends, 1,
-         "S боковой поверхности равняется сумме площадей всех треугольников, являющихся гранями этой "
-         "пирамиды"},
-        {9, tfListName, 0, "Конус"},
-        {9, tfPageCaption, 0, "Конус"},
-        {9, tfHeading, 0, "Конус"},
-        {9, tfFormulaIntro, 0, "Площадь полной поверхности конуса вычисляется по формуле:"},
-        {9, tfFormula, 0, "S=Пr(L+r)"},
-        {9, tfDefinitions, 0,
-         "Тело, ограниченное конической поверхностью и кругом в основании , называется конусом"},
-        {9, tfLegends, 0, "где П=3,14, r-радиус основания, L-длинна образующей"},
-        {10, tfListName, 0, "Цилиндр"},
-        {10, tfPageCaption, 0, "Цилиндр"},
-        {10, tfHeading, 0, "Цилиндр"},
-        {10, tfFormulaIntro, 0, "Площадь полной поверхности цилиндра вычисляется по формуле:"},
-        {10, tfFormula, 0, "S=2Пr(r+h)"},
-        {10, tfDefinitions, 0,
-         "Тело, ограниченное цилиндрической поверхностью и двумя кругами в основаниях, называют цилиндром"},
-        {10, tfLegends, 0, "где П=3,14, r-радиуc, h-высота цилиндра."},
-        {11, tfListName, 0, "Призма"},
-        {11, tfPageCaption, 0, "Призма"},
-        {11, tfHeading, 0, "Призма"},
-        {11, tfFormulaIntro, 0, "Площадь полной поверхности призмы вычисляется по формуле:"},
-        {11, tfFormula, 0, "S=Ph+2S"},
-        {11, tfDefinitions, 0,
-         "Многогранник, составленный из двух равных многоугольников, расположенных в параллельных "
-         "плоскостях, и являющихся основаниями, и n параллелограммов, являющихся гранями, называется "
-         "призмой"},
-        {11, tfLegends, 0,
-         "где P-это периметр основания, h-это высота призмы, Sосн-площадь основания вычисляется в "
-         "зависимости от вида фигуры, лежащей в основании призмы"},
-    };
-    return rows;
 }
 
 // Every text of the catalogue, with where it comes from.
@@ -234,7 +117,7 @@ std::vector<std::size_t> BlankRuns(std::string_view text) {
 }
 
 TEST(FigureCatalogue, EveryTextIsExactlyAsSpecified) {
-    for (const TTextRow& row : TextRows()) {
+    for (const TExpectedText& row : ExpectedFigureTexts()) {
         const TFigureEntry& entry = FigureCatalogue::Entry(row.Figure);
         EXPECT_EQ(FieldText(entry, row.Field, row.Item), row.Expected)
             << "figure " << row.Figure << " " << FieldName(row.Field) << " " << row.Item + 1;
@@ -270,7 +153,7 @@ TEST(FigureCatalogue, StructureOfEachEntry) {
         // Every row of the text table is there, and nothing more.
         std::size_t definitionRows = 0;
         std::size_t legendRows = 0;
-        for (const TTextRow& text : TextRows()) {
+        for (const TExpectedText& text : ExpectedFigureTexts()) {
             definitionRows += text.Figure == row.Figure && text.Field == tfDefinitions;
             legendRows += text.Figure == row.Figure && text.Field == tfLegends;
         }
@@ -391,9 +274,7 @@ TEST(FigureCatalogue, LatinLettersOnlyNameQuantities) {
 }
 
 TEST(FigureCatalogue, ListNamesInFigureOrder) {
-    const std::vector<std::string_view> expected = {
-        "Прямоугольник", "Круг",     "Параллелограм", "Треугольник", "Параллелепипед", "Сфера",
-        "Тетраэдр",      "Пирамида", "Конус",         "Цилиндр",     "Призма"};
+    const std::vector<std::string_view> expected(ExpectedListNames().begin(), ExpectedListNames().end());
     EXPECT_EQ(FigureCatalogue::ListNames(), expected);
     EXPECT_EQ(std::set<std::string_view>(expected.begin(), expected.end()).size(), 11u);
     for (int i = 1; i <= 11; ++i) {

@@ -8,57 +8,12 @@
 
 #include "core/FigureCatalogue.h"
 #include "core/QuestionBank.h"
+#include "support/ExpectedQuestions.h"
 
 namespace {
 
 using enum TLoadPoint;
 using enum TPromptKind;
-
-constexpr std::array<TLoadPoint, 3> LoadPoints{lpCreate, lpNext, lpRestart};
-
-struct TExpectedRow {
-    TFigureIndex Figure;
-    TPromptKind Prompt;
-    std::array<std::string_view, 4> Options;
-    int CorrectOption;
-};
-
-// The questions as loaded at start-up.
-const std::array<TExpectedRow, 11> CreateTable{{
-    {1, pkArea, {"S=a*b", "S=a*b*h", "S=Sосн+Sбок.поверх.", "S=a*h"}, 1},
-    {2, pkArea, {"S=a*b", "S=П(r*r)", "S=Sосн+Sбок.поверх", "S=P*l(r+l)"}, 2},
-    {3, pkArea, {"S=a*b", "S=П(r*r)", "S=a*h", "S=P*l(r+l)"}, 3},
-    {4, pkArea, {"S=Sосн+Sбок.поверх", "S=P*l(r+l)", "S=П(r*r)", "S=a*b/2"}, 4},
-    {5, pkTotalSurface, {"S=2*(a*b)+2*(a*h)+2*(b*h)", "S=P*l(r+l)", "S=П(r*r)", "S=a*b/2"}, 1},
-    {6, pkTotalSurface, {"S=2*(a*b)+2*(a*h)+2*(b*h)", "S=P*l(r+l)", "S=4П(r*r)", "S=a*b/2"}, 3},
-    {7, pkTotalSurface, {"S=2*(a*b)+2*(a*h)+2*(b*h)", "S=P*l(r+l)", "S=4П(r*r)", "S=Sосн+Sбок.поверх."}, 4},
-    {8, pkTotalSurface, {"S=a*b*h", "S=Sосн+Sбок.поверх.", "S=a*b", "S=P*r(l+r)"}, 2},
-    {9, pkTotalSurface, {"S=П*r(L+r)", "S=П*(r*r)", "S=a*b", "S=P*r(l+r)"}, 1},
-    {10, pkTotalSurface, {"S=2П*r(L+r)", "S=П*(r*r)", "S=2Пr(r+h)", "S=P*r(l+r)"}, 3},
-    {11, pkTotalSurface, {"S=П*r(L+r)", "S=П*(r*r)", "S=Ph+2Sосн", "S=P*r(l+r)"}, 3},
-}};
-
-struct TDifferenceCell {
-    TLoadPoint Point;
-    TFigureIndex Figure;
-    int Option;
-    std::string_view Text;
-};
-
-// The only cells in which a later load point differs from start-up.
-const std::array<TDifferenceCell, 2> DifferenceCells{{
-    {lpNext, 1, 3, "S=Sосн*Sбок.поверх."},
-    {lpRestart, 4, 1, "S=Sосн*Sбок.поверх"},
-}};
-
-std::string_view ExpectedOption(TLoadPoint point, const TExpectedRow& row, int option) {
-    for (const TDifferenceCell& cell : DifferenceCells) {
-        if (cell.Point == point && cell.Figure == row.Figure && cell.Option == option) {
-            return cell.Text;
-        }
-    }
-    return row.Options[option - 1];
-}
 
 // Code points of a UTF-8 text; the texts here use at most two bytes a letter.
 std::u32string CodePoints(std::string_view text) {
@@ -90,7 +45,7 @@ std::vector<std::string_view> AllOptionTexts() {
 }
 
 TEST(QuestionBank, AllThirtyThreeQuestionsMatchTheTables) {
-    for (const TExpectedRow& row : CreateTable) {
+    for (const TExpectedQuestion& row : ExpectedQuestions()) {
         for (TLoadPoint point : LoadPoints) {
             SCOPED_TRACE("figure " + std::to_string(row.Figure) + ", load point " +
                          std::to_string(static_cast<int>(point)));
@@ -98,11 +53,16 @@ TEST(QuestionBank, AllThirtyThreeQuestionsMatchTheTables) {
             EXPECT_EQ(question.Figure, row.Figure);
             EXPECT_EQ(question.Prompt, row.Prompt);
             EXPECT_EQ(question.CorrectOption, row.CorrectOption);
+            EXPECT_EQ(question.CorrectOption, ExpectedAnswer(row.Figure));
             for (int option = 1; option <= 4; ++option) {
-                EXPECT_EQ(question.Options[option - 1], ExpectedOption(point, row, option))
+                EXPECT_EQ(question.Options[option - 1], ExpectedOptions(row.Figure, point)[option - 1])
                     << "option " << option;
             }
         }
+    }
+    // The differences are options that never score.
+    for (const TExpectedDifference& cell : ExpectedDifferences()) {
+        EXPECT_NE(cell.Option, ExpectedAnswer(cell.Figure)) << "figure " << cell.Figure;
     }
 }
 
@@ -142,11 +102,14 @@ TEST(QuestionBank, PromptFollowsTheKindOfTheFigure) {
     EXPECT_EQ(QuestionBank::GetQuestion(4, lpCreate).Prompt, pkArea);
     EXPECT_EQ(QuestionBank::GetQuestion(5, lpCreate).Prompt, pkTotalSurface);
 
-    EXPECT_EQ(QuestionBank::PromptText(pkArea),
-              "Выберите формулу, соответствующую нахождению площади изображенной на картинке фигуры");
-    EXPECT_EQ(QuestionBank::PromptText(pkTotalSurface),
-              "Выберите формулу, соответствующую нахождению площади полной поверхности изображенной на "
-              "картинке фигуры");
+    for (TPromptKind kind : {pkArea, pkTotalSurface}) {
+        EXPECT_EQ(QuestionBank::PromptText(kind), ExpectedPromptText(kind));
+    }
+    for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
+        EXPECT_EQ(QuestionBank::PromptText(QuestionBank::GetQuestion(figure, lpCreate).Prompt),
+                  ExpectedPrompt(figure))
+            << "figure " << figure;
+    }
 }
 
 TEST(QuestionBank, LettersOfTheFormulas) {
@@ -189,8 +152,7 @@ TEST(QuestionBank, OnlyTheKeyScores) {
         for (TLoadPoint point : LoadPoints) {
             const TQuestion question = QuestionBank::GetQuestion(figure, point);
             for (int option : {-1, 0, 1, 2, 3, 4, 5}) {
-                EXPECT_EQ(QuestionBank::Scores(question, option),
-                          option == CreateTable[figure - 1].CorrectOption)
+                EXPECT_EQ(QuestionBank::Scores(question, option), option == ExpectedAnswer(figure))
                     << "figure " << figure << ", option " << option;
             }
         }

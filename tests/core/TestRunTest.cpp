@@ -8,6 +8,7 @@
 
 #include "core/QuestionBank.h"
 #include "core/TestRun.h"
+#include "support/ExpectedQuestions.h"
 
 namespace {
 
@@ -59,15 +60,15 @@ void ExpectQuestion(const TTestRun& run, int number, TFigureIndex figure, TLoadP
     EXPECT_EQ(run.Phase(), tpQuestion);
     EXPECT_EQ(run.QuestionNumber(), number);
     EXPECT_EQ(run.CurrentFigure(), figure);
-    const TQuestion expected = QuestionBank::GetQuestion(figure, point);
     EXPECT_EQ(run.CurrentQuestion().Figure, figure);
-    EXPECT_EQ(run.CurrentQuestion().Prompt, expected.Prompt);
-    EXPECT_EQ(run.CurrentQuestion().Options, expected.Options);
-    EXPECT_EQ(run.CurrentQuestion().CorrectOption, expected.CorrectOption);
+    EXPECT_EQ(QuestionBank::PromptText(run.CurrentQuestion().Prompt), ExpectedPrompt(figure));
+    EXPECT_EQ(run.CurrentQuestion().Options, ExpectedOptions(figure, point));
+    EXPECT_EQ(run.CurrentQuestion().CorrectOption, ExpectedAnswer(figure));
 }
 
+// The right answer to the question on show, by the tests' own key.
 int Key(const TTestRun& run) {
-    return run.CurrentQuestion().CorrectOption;
+    return ExpectedAnswer(run.CurrentFigure());
 }
 
 TEST(TestRun, BeforeStartShowsTheFirstQuestionOfTheRectangleAndIgnoresEverythingElse) {

@@ -18,6 +18,8 @@
 #include "screens/StartScreen.h"
 #include "screens/TestScreen.h"
 #include "screens/TestStartScreen.h"
+#include "support/ExpectedFigures.h"
+#include "support/ExpectedQuestions.h"
 #include "support/PictureShown.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Fonts.h"
@@ -98,11 +100,22 @@ public:
     }
     void Next() { Form.NextButton->click(); }
 
-    // Answers the current question right or wrong, then asks for the next one.
+    // Answers the current question right or wrong by the tests' own answer key,
+    // then asks for the next one.
     void AnswerAndGoOn(bool right) {
-        const int correct = Form.TestRun().CurrentQuestion().CorrectOption;
+        const int correct = ExpectedAnswer(ShownFigure());
         Answer(right ? correct : correct % 4 + 1);
         Next();
+    }
+
+    // The figure whose picture box is on show; 0 when none is.
+    TFigureIndex ShownFigure() const {
+        for (TFigureIndex figure = 1; figure <= 11; ++figure) {
+            if (!Form.Pictures[static_cast<std::size_t>(figure - 1)]->isHidden()) {
+                return figure;
+            }
+        }
+        return 0;
     }
 
     // The names of the controls not hidden, in creation order.
@@ -156,14 +169,14 @@ private:
 
 QStringList OptionsOf(TFigureIndex figure, TLoadPoint point) {
     QStringList texts;
-    for (std::string_view option : QuestionBank::GetQuestion(figure, point).Options) {
+    for (std::string_view option : ExpectedOptions(figure, point)) {
         texts.push_back(Text(option));
     }
     return texts;
 }
 
 QString PromptOf(TFigureIndex figure) {
-    return Text(QuestionBank::PromptText(QuestionBank::GetQuestion(figure, TLoadPoint::lpCreate).Prompt));
+    return Text(ExpectedPrompt(figure));
 }
 
 const QStringList ResultsControls = {"Label4", "Button1", "Button4"};
@@ -293,7 +306,7 @@ TEST(TestScreen, ScreenReaderNamesTheFigureButtonsAndOptions) {
     for (TFigureIndex figure = 1; figure <= 11; ++figure) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(boxes[figure - 1]);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(QAccessible::Name), Text(FigureCatalogue::Entry(figure).ListName)) << figure;
+        EXPECT_EQ(box->text(QAccessible::Name), Text(ExpectedListNames()[figure - 1])) << figure;
         EXPECT_EQ(box->role(), QAccessible::Graphic) << figure;
     }
     for (QAbstractButton* button :
@@ -314,7 +327,7 @@ TEST(TestScreen, QuestionsAndTheResultAreHeardWithTheFocusedButton) {
     const QString hint = QStringLiteral("Нажмите для принятия ответа");
     const auto heard = [&](int number, TFigureIndex figure) {
         return QStringLiteral("Вопрос № %1. ").arg(number) + form.PromptLabel->text() + u' ' +
-               Text(FigureCatalogue::Entry(figure).ListName) + QStringLiteral(". ") + hint;
+               Text(ExpectedListNames()[figure - 1]) + QStringLiteral(". ") + hint;
     };
     EXPECT_EQ(QApplication::focusWidget(), form.AcceptButton);
     EXPECT_EQ(form.AcceptButton->accessibleDescription(), heard(1, 4));
