@@ -4,15 +4,14 @@
 #include <string>
 
 #include "core/FigureNames.h"
+#include "support/ExpectedFigures.h"
 
 namespace {
 
 TEST(MatchFigureName, EachNameGivesItsFigure) {
-    const char* names[] = {"Прямоугольник",  "Круг",    "Параллелограм", "Треугольник",
-                           "Параллелепипед", "Сфера",   "Тетраэдр",      "Пирамида",
-                           "Конус",          "Цилиндр", "Призма"};
     for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(MatchFigureName(names[i]), i + 1) << names[i];
+        const std::string_view name = ExpectedListNames()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(MatchFigureName(name), i + 1) << name;
     }
 }
 

@@ -16,9 +16,11 @@
 #include <QTest>
 #include <QTimer>
 #include <tuple>
+#include <vector>
 
 #include "core/SwitchScreen.h"
 #include "screens/SelectionScreen.h"
+#include "support/ExpectedFigures.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ModalBoxes.h"
@@ -36,11 +38,16 @@ struct TFigurePage {
     QString Page;
 };
 
-const TFigurePage FigurePages[] = {
-    {"Прямоугольник", "Form3"},  {"Круг", "Form4"},     {"Параллелограм", "Form5"}, {"Треугольник", "Form6"},
-    {"Параллелепипед", "Form7"}, {"Сфера", "Form8"},    {"Тетраэдр", "Form9"},      {"Пирамида", "Form10"},
-    {"Конус", "Form11"},         {"Цилиндр", "Form12"}, {"Призма", "Form13"},
-};
+// The figures in list order, each with the page that shows it.
+const std::vector<TFigurePage> FigurePages = [] {
+    std::vector<TFigurePage> pages;
+    for (std::size_t i = 0; i < ExpectedListNames().size(); ++i) {
+        pages.push_back({QString::fromUtf8(ExpectedListNames()[i].data(),
+                                           static_cast<qsizetype>(ExpectedListNames()[i].size())),
+                         QStringLiteral("Form%1").arg(i + 3)});
+    }
+    return pages;
+}();
 
 // Where the keyboard goes: the open list when there is one, else the focused control.
 QWidget* KeyTarget() {
