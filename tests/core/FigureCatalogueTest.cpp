@@ -163,26 +163,7 @@ TEST(FigureCatalogue, StructureOfEachEntry) {
 }
 
 TEST(FigureCatalogue, MarksOfTheFormulasAndLegends) {
-    using enum TMarkRole;
-    struct TRow {
-        TFigureIndex Figure;
-        std::vector<std::pair<std::string_view, TMarkRole>> FormulaMarks;
-        std::vector<std::pair<std::string_view, TMarkRole>> LegendMarks;
-    };
-    const std::vector<TRow> rows = {
-        {1, {}, {}},
-        {2, {{"2", mkExponent}}, {}},
-        {3, {}, {{"h", mkLetter}, {"\xD0\xB0", mkLetter}}},  // the Cyrillic а
-        {4, {}, {}},
-        {5, {}, {}},
-        {6, {{"2", mkExponent}}, {}},
-        {7, {{"осн", mkSubscript}, {"бок.поверх.", mkSubscript}}, {}},
-        {8, {{"осн", mkSubscript}, {"бок.поверх", mkSubscript}}, {}},
-        {9, {}, {}},
-        {10, {}, {}},
-        {11, {{"осн", mkSubscript}}, {}},
-    };
-    for (const TRow& row : rows) {
+    for (const TExpectedMarks& row : ExpectedMarks()) {
         const TFigureEntry& e = FigureCatalogue::Entry(row.Figure);
         SCOPED_TRACE("figure " + std::to_string(row.Figure));
         ASSERT_EQ(e.FormulaMarks.size(), row.FormulaMarks.size());

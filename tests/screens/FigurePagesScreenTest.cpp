@@ -21,6 +21,8 @@
 #include "core/FigureCatalogue.h"
 #include "core/SwitchScreen.h"
 #include "screens/FigurePage.h"
+#include "support/ExpectedFigures.h"
+#include "support/LayoutCheck.h"
 #include "support/PictureShown.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Fonts.h"
@@ -32,26 +34,10 @@ namespace {
 // What a control of a page shows: a catalogue field or a button's command.
 using TShows = FigurePage::TShows;
 
-// How a control's size comes about: kept from the layout, fitted to its text, or
-// kept in width and grown in height (word wrap).
-enum class TSizing { szFixed, szFitted, szWrapped };
-
-struct TFontSpec {
-    const char* Family = nullptr;
-    int Pixels = 0;
-    bool Bold = false;
-    bool Italic = false;
-};
-
+// A control of a page: its layout row, and what it shows, which gives its text.
 struct TControl {
-    const char* Name;
     TShows Shows;
-    QRect Box;
-    TFontSpec Font{};
-    bool Opaque = false;
-    TSizing Sizing = TSizing::szFixed;
-    const char* Hint = nullptr;  // null: no hint; "": an empty hint; both show nothing
-    bool FollowsLetter = false;  // a mark: its place is measured from its letter, not the layout
+    TLayoutRow Layout;
 };
 
 struct TPage {
@@ -74,26 +60,25 @@ const TFontSpec Black64{"Arial Black", 64};
 
 TControl Picture(const char* name, QRect box, TShows shows = TShows::shPicture1,
                  const char* hint = PictureHint) {
-    return {name, shows, box, {}, true, TSizing::szFixed, hint};
+    return {shows, {name, box, {}, {}, hint, TSizing::szFixed}};
 }
 
 TControl Heading(const char* name, QRect box) {
-    return {name, TShows::shHeading, box, Title, true, TSizing::szFitted};
+    return {TShows::shHeading, {name, box, {}, Title, "", TSizing::szFitted, true}};
 }
 
-TControl Text(const char* name, TShows shows, QRect box, TFontSpec font, TSizing sizing,
-              bool opaque = false) {
-    return {name, shows, box, font, opaque, sizing};
+TControl Text(const char* name, TShows shows, QRect box, TFontSpec font, TSizing sizing, bool opaque = false,
+              const char* hint = "") {
+    return {shows, {name, box, {}, font, hint, sizing, opaque}};
 }
 
 TControl Formula(const char* name, QRect box, TFontSpec font, const char* hint = FormulaHint,
                  TSizing sizing = TSizing::szFitted) {
-    return {name, TShows::shFormula, box, font, false, sizing, hint};
+    return {TShows::shFormula, {name, box, {}, font, hint, sizing, false}};
 }
 
-TControl Mark(const char* name, TShows shows, QRect box, TFontSpec font, bool opaque,
-              const char* hint = nullptr) {
-    return {name, shows, box, font, opaque, TSizing::szFitted, hint, true};
+TControl Mark(const char* name, TShows shows, QRect box, TFontSpec font, bool opaque, const char* hint = "") {
+    return {shows, {name, box, {}, font, hint, TSizing::szFitted, opaque, nullptr, nullptr, true}};
 }
 
 TControl Button(const char* name, QRect box) {
@@ -102,8 +87,8 @@ TControl Button(const char* name, QRect box) {
                          : n == "Button2" ? TShows::shStart
                          : n == "Button3" ? TShows::shNext
                                           : TShows::shPrevious;
-    const char* hint = shows == TShows::shBack ? BackHint : shows == TShows::shStart ? StartHint : nullptr;
-    return {name, shows, box, WindowText, false, TSizing::szFixed, hint};
+    const char* hint = shows == TShows::shBack ? BackHint : shows == TShows::shStart ? StartHint : "";
+    return {shows, {name, box, {}, WindowText, hint, TSizing::szFixed}};
 }
 
 using enum TShows;
@@ -188,18 +173,15 @@ const std::vector<TPage>& Pages() {
         {"Form9",
          7,
          {256, 186, 557, 363},
-         {Picture("Image1", {24, 56, 193, 185}),
-          Heading("Label2", {32, 8, 147, 37}),
+         {Picture("Image1", {24, 56, 193, 185}), Heading("Label2", {32, 8, 147, 37}),
           Text("Label3", shDefinition1, {248, 48, 220, 26}, Body, szWrapped),
           Formula("Label5", {240, 120, 201, 68}, {"Arial Black", 48, true}),
-          {"Label6", shLegend1, {248, 232, 3, 13}, Body, false, szFixed, ""},
+          Text("Label6", shLegend1, {248, 232, 3, 13}, Body, szFixed),
           Text("Label7", shIntro, {248, 96, 233, 33}, WindowText, szWrapped),
           Mark("Label1", shFormulaMark1, {336, 160, 39, 20}, {"MS Sans Serif", 16, true, true}, false),
           Mark("Label4", shFormulaMark2, {440, 160, 107, 20}, {"MS Sans Serif", 16, true, true}, false),
-          Button("Button1", {8, 264, 241, 17}),
-          Button("Button2", {254, 264, 249, 17}),
-          Button("Button4", {8, 286, 241, 17}),
-          Button("Button3", {254, 286, 249, 17})},
+          Button("Button1", {8, 264, 241, 17}), Button("Button2", {254, 264, 249, 17}),
+          Button("Button4", {8, 286, 241, 17}), Button("Button3", {254, 286, 249, 17})},
          {"Button1", "Button2", "Button4", "Button3"}},
         {"Form10",
          8,
@@ -258,33 +240,38 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The text a control shows, from the catalogue or the buttons' captions.
-QString Expected(const TFigureEntry& figure, TShows shows) {
+QString MarkText(const std::vector<std::pair<std::string_view, TMarkRole>>& marks, std::size_t at) {
+    return FromUtf8(marks.at(at).first);
+}
+
+// The text a control shows: the figure's own, or the buttons' captions.
+QString Expected(TFigureIndex figure, TShows shows) {
+    const TExpectedMarks& marks = ExpectedMarks().at(static_cast<std::size_t>(figure - 1));
     switch (shows) {
         case shHeading:
-            return FromUtf8(figure.Heading);
+            return FromUtf8(ExpectedText(figure, tfHeading));
         case shDefinition1:
-            return FromUtf8(figure.Definitions.at(0));
+            return FromUtf8(ExpectedText(figure, tfDefinitions, 0));
         case shDefinition2:
-            return FromUtf8(figure.Definitions.at(1));
+            return FromUtf8(ExpectedText(figure, tfDefinitions, 1));
         case shDefinition3:
-            return FromUtf8(figure.Definitions.at(2));
+            return FromUtf8(ExpectedText(figure, tfDefinitions, 2));
         case shIntro:
-            return FromUtf8(figure.FormulaIntro);
+            return FromUtf8(ExpectedText(figure, tfFormulaIntro));
         case shFormula:
-            return FromUtf8(figure.Formula);
+            return FromUtf8(ExpectedText(figure, tfFormula));
         case shLegend1:
-            return FromUtf8(figure.Legends.at(0));
+            return FromUtf8(ExpectedText(figure, tfLegends, 0));
         case shLegend2:
-            return FromUtf8(figure.Legends.at(1));
+            return FromUtf8(ExpectedText(figure, tfLegends, 1));
         case shFormulaMark1:
-            return FromUtf8(figure.FormulaMarks.at(0).Text);
+            return MarkText(marks.FormulaMarks, 0);
         case shFormulaMark2:
-            return FromUtf8(figure.FormulaMarks.at(1).Text);
+            return MarkText(marks.FormulaMarks, 1);
         case shLegendMark1:
-            return FromUtf8(figure.LegendMarks.at(0).Text);
+            return MarkText(marks.LegendMarks, 0);
         case shLegendMark2:
-            return FromUtf8(figure.LegendMarks.at(1).Text);
+            return MarkText(marks.LegendMarks, 1);
         case shBack:
             return QStringLiteral("Назад в меню выбора фигур");
         case shStart:
@@ -292,8 +279,7 @@ QString Expected(const TFigureEntry& figure, TShows shows) {
         case shPrevious:
             return QStringLiteral("Предыдущая фигура");
         case shNext:
-            return figure.Index == 1 ? QStringLiteral("следующая фигура")
-                                     : QStringLiteral("Следующая фигура");
+            return figure == 1 ? QStringLiteral("следующая фигура") : QStringLiteral("Следующая фигура");
         case shPicture1:
         case shPicture2:
             return {};
@@ -347,72 +333,38 @@ TEST(FigurePages, EachPageIsLaidOutAsItsTableGivesIt) {
         const TFigureEntry& figure = FigureCatalogue::Entry(page.Figure);
         form.Show();
 
-        EXPECT_EQ(form.windowTitle(), FromUtf8(figure.PageCaption));
-        EXPECT_EQ(form.pos(), page.Window.topLeft());
-        EXPECT_EQ(form.Client()->size(), QSize(page.Window.width() - 8, page.Window.height() - 54));
-        EXPECT_EQ(form.Client()->palette().color(QPalette::Window), QColor(192, 192, 192));
-
         // Exactly the table's controls, made (and so drawn) in its order.
-        QStringList made;
-        for (QObject* child : form.Client()->children()) {
-            if (child->isWidgetType()) {
-                made.push_back(child->objectName());
-            }
-        }
-        QStringList listed;
+        std::vector<TLayoutRow> rows;
         for (const TControl& c : page.Controls) {
-            listed.push_back(QString::fromLatin1(c.Name));
+            TLayoutRow row = c.Layout;
+            if (c.Shows != shPicture1 && c.Shows != shPicture2) {
+                row.Text = Expected(page.Figure, c.Shows);
+            }
+            rows.push_back(row);
         }
-        EXPECT_EQ(made, listed);
+        ExpectLaidOut(form,
+                      {FromUtf8(ExpectedPageCaptions()[page.Figure - 1]), page.Window.topLeft(),
+                       QSize(page.Window.width() - 8, page.Window.height() - 54), QColor(192, 192, 192)},
+                      rows);
 
         for (const TControl& c : page.Controls) {
-            SCOPED_TRACE(c.Name);
-            auto* control = Child<QWidget>(form.Client(), c.Name);
+            SCOPED_TRACE(c.Layout.Name);
+            auto* control = Child<QWidget>(form.Client(), c.Layout.Name);
             EXPECT_TRUE(control->isVisible());
             EXPECT_TRUE(control->isEnabled());
-            EXPECT_EQ(control->toolTip(), QString::fromUtf8(c.Hint != nullptr ? c.Hint : ""));
-            if (!c.FollowsLetter) {
-                EXPECT_EQ(control->pos(), c.Box.topLeft());
-            }
-            if (c.Font.Family != nullptr) {
-                EXPECT_EQ(LayoutFace(control->font()), QString::fromLatin1(c.Font.Family));
-                EXPECT_EQ(control->font().pixelSize(), c.Font.Pixels);
-                EXPECT_EQ(control->font().bold(), c.Font.Bold);
-                EXPECT_EQ(control->font().italic(), c.Font.Italic);
-            }
-
             if (c.Shows == shPicture1 || c.Shows == shPicture2) {
                 auto* box = qobject_cast<TPictureBox*>(control);
                 ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->size(), c.Box.size());
                 EXPECT_FALSE(box->Transparent());
                 EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
-                EXPECT_EQ(box->accessibleName(), FromUtf8(figure.ListName));
+                EXPECT_EQ(box->accessibleName(), FromUtf8(ExpectedListNames()[page.Figure - 1]));
                 const auto& id = figure.Pictures.at(c.Shows == shPicture1 ? 0 : 1);
-                ExpectShowsPicture(box, FigureCatalogue::PictureById(id), QString::fromLatin1(c.Name));
-            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-                EXPECT_EQ(button->text(), Expected(figure, c.Shows));
-                EXPECT_EQ(button->size(), c.Box.size());
-            } else {
+                ExpectShowsPicture(box, FigureCatalogue::PictureById(id), QString::fromLatin1(c.Layout.Name));
+            } else if (qobject_cast<QPushButton*>(control) == nullptr) {
                 auto* label = qobject_cast<QLabel*>(control);
                 ASSERT_NE(label, nullptr);
-                EXPECT_EQ(label->text(), Expected(figure, c.Shows));
-                EXPECT_EQ(label->textFormat(), Qt::PlainText);
                 EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
-                EXPECT_EQ(label->autoFillBackground(), c.Opaque);
-                EXPECT_EQ(label->wordWrap(), c.Sizing == szWrapped);
-                switch (c.Sizing) {
-                    case szFixed:
-                        EXPECT_EQ(label->size(), c.Box.size());
-                        break;
-                    case szFitted:
-                        EXPECT_EQ(label->size(), label->sizeHint());
-                        break;
-                    case szWrapped:
-                        EXPECT_EQ(label->width(), c.Box.width());
-                        EXPECT_EQ(label->height(), label->heightForWidth(c.Box.width()));
-                        break;
-                }
+                EXPECT_EQ(label->wordWrap(), c.Layout.Sizing == szWrapped);
             }
         }
 

@@ -21,6 +21,7 @@
 #include "core/SwitchScreen.h"
 #include "screens/SelectionScreen.h"
 #include "support/ExpectedFigures.h"
+#include "support/LayoutCheck.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ModalBoxes.h"
@@ -107,43 +108,40 @@ protected:
 };
 
 TEST_F(Form2Screen, ControlsStandAsTheLayoutGivesThem) {
-    EXPECT_EQ(Form2.windowTitle(), QStringLiteral("Выбор фигуры"));
-    EXPECT_EQ(Form2.Client()->palette().color(QPalette::Window), QColor(192, 192, 192));
-
-    struct TRow {
-        const char* Name;
-        QRect Box;
-        QString Hint;
-    } rows[] = {
-        {"ComboBox1", {200, 96, 329, 21}, "Выбирите из списка нужную фигуру"},
-        {"Button1", {192, 128, 153, 49}, "Нажмите для возврата в начальное меню"},
-        {"BitBtn1", {376, 128, 153, 49}, "Нажмите для просмотра теоритического материала выбранной фигуры"},
+    using enum TSizing;
+    const TFontSpec Plain{"MS Sans Serif", 11};
+    const std::vector<TLayoutRow> rows = {
+        {"Label2",
+         {192, 16, 308, 0},
+         QStringLiteral("Выберите геометрическую фигуру для изучения формулы нахождения её площади."),
+         {"MS Sans Serif", 19, true},
+         "",
+         szPlace,
+         false},
+        {"ComboBox1", {200, 96, 329, 21}, {}, Plain, "Выбирите из списка нужную фигуру"},
+        {"Button1",
+         {192, 128, 153, 49},
+         QStringLiteral("В начальное меню"),
+         Plain,
+         "Нажмите для возврата в начальное меню"},
+        {"BitBtn1",
+         {376, 128, 153, 49},
+         QStringLiteral("Выбрать фигуру"),
+         Plain,
+         "Нажмите для просмотра теоритического материала выбранной фигуры"},
     };
-    for (const TRow& row : rows) {
-        QWidget* control = Control(row.Name);
-        EXPECT_EQ(control->geometry(), row.Box) << row.Name;
-        EXPECT_EQ(control->toolTip(), row.Hint) << row.Name;
-        EXPECT_EQ(control->toolTipDuration(), 2500) << row.Name;
-        EXPECT_EQ(control->font().pixelSize(), 11) << row.Name;
-        EXPECT_FALSE(control->font().bold()) << row.Name;
-        EXPECT_TRUE(control->isVisible() && control->isEnabled()) << row.Name;
+    ExpectLaidOut(Form2, {QStringLiteral("Выбор фигуры"), {}, {}, QColor(192, 192, 192)}, rows);
+    for (const char* name : {"ComboBox1", "Button1", "BitBtn1"}) {
+        QWidget* control = Control(name);
+        EXPECT_EQ(control->toolTipDuration(), 2500) << name;
+        EXPECT_TRUE(control->isVisible() && control->isEnabled()) << name;
     }
-    EXPECT_EQ(Button1->text(), QStringLiteral("В начальное меню"));
-    EXPECT_EQ(BitBtn1->text(), QStringLiteral("Выбрать фигуру"));
     EXPECT_TRUE(BitBtn1->isDefault());
     EXPECT_FALSE(Button1->isDefault());
 
     auto* label = Child<QLabel>(&Form2, "Label2");
-    EXPECT_EQ(label->text(),
-              QStringLiteral("Выберите геометрическую фигуру для изучения формулы нахождения её площади."));
-    EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    EXPECT_EQ(LayoutFace(label->font()), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(label->font().pixelSize(), 19);
-    EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_FALSE(label->autoFillBackground());  // transparent
     EXPECT_TRUE(label->wordWrap());
-    EXPECT_EQ(label->pos(), QPoint(192, 16));
     EXPECT_EQ(label->width(), 308);
     EXPECT_EQ(label->height(), 3 * label->fontMetrics().lineSpacing());  // three lines
 

@@ -21,6 +21,7 @@
 
 #include "core/SwitchScreen.h"
 #include "screens/StartScreen.h"
+#include "support/LayoutCheck.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/DesktopShell.h"
 #include "toolkit/Fonts.h"
@@ -90,110 +91,87 @@ QString HintShownAt(QWidget* client, QPoint at) {
 TEST(StartScreen, IsLaidOutAsItsTable) {
     TScreenFixture fixture;
     TStartScreen& form = ShowStartScreen(fixture);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Площадь геометрических фигур"));
 
-    struct TRow {
-        const char* Name;
-        const char* Kind;
-        const char* Parent;
-        QRect Box;  // for self-sizing labels only the place and, with word wrap, the width count
-        const char* Text;
-        const char* Face;
-        int Pixels;
-        bool Bold;
-        const char* Hint;
-    };
-    const TRow rows[] = {
-        {"Panel1", "QFrame", "ClientArea", {0, 0, 345, 273}, nullptr, nullptr, 0, false, ""},
+    using enum TSizing;
+    const TFontSpec Plain{"MS Sans Serif", 11};
+    const TFontSpec Big{"MS Sans Serif", 32, true};
+    // Labels size themselves: their place counts, and with word wrap their width.
+    const std::vector<TLayoutRow> rows = {
+        {"Panel1", {0, 0, 345, 273}, {}, {}, "", szFixed, {}, nullptr, "QFrame"},
         {"Label1",
-         "QLabel",
-         "Panel1",
          {16, 48, 262, 26},
-         "Для изучения теоретического материала нажмите кнопку \"ТЕОРИЯ\"",
-         "MS Sans Serif",
-         11,
+         QStringLiteral("Для изучения теоретического материала нажмите кнопку \"ТЕОРИЯ\""),
+         Plain,
+         "",
+         szPlace,
          false,
-         ""},
-        {"Button1",
-         "QPushButton",
          "Panel1",
+         "QLabel"},
+        {"Button1",
          {40, 112, 217, 73},
-         "Теория",
-         "MS Sans Serif",
-         32,
-         true,
-         "По нажатию вы перейдете в меню просмотра теории"},
-        {"Panel2", "QFrame", "ClientArea", {344, 0, 345, 273}, nullptr, nullptr, 0, false, ""},
+         QStringLiteral("Теория"),
+         Big,
+         "По нажатию вы перейдете в меню просмотра теории",
+         szFixed,
+         {},
+         "Panel1",
+         "QPushButton"},
+        {"Panel2", {344, 0, 345, 273}, {}, {}, "", szFixed, {}, nullptr, "QFrame"},
         {"Label2",
-         "QLabel",
-         "Panel2",
          {32, 48, 252, 39},
-         "Для проверки своих знаний формул нахождения площадей геометрических фигур нажмите кнопку "
-         "\"ТЕСТИРОВАНИЕ\"",
-         "MS Sans Serif",
-         11,
+         QStringLiteral(
+             "Для проверки своих знаний формул нахождения площадей геометрических фигур нажмите кнопку "
+             "\"ТЕСТИРОВАНИЕ\""),
+         Plain,
+         "",
+         szPlace,
          false,
-         ""},
+         "Panel2",
+         "QLabel"},
         {"Label3",
-         "QLabel",
-         "Panel2",
          {96, 256, 249, 12},
-         "Программный продукт Тарвенского студента 333гр",
-         "Times New Roman",
-         9,
-         false,
-         ""},
-        {"Button2",
-         "QPushButton",
+         QStringLiteral("Программный продукт Тарвенского студента 333гр"),
+         {"Times New Roman", 9},
+         "",
+         szPlace,
+         {},
          "Panel2",
+         "QLabel"},
+        {"Button2",
          {56, 112, 217, 73},
-         "Тестирование",
-         "MS Sans Serif",
-         32,
-         true,
+         QStringLiteral("Тестирование"),
+         Big,
          "По нажатию вы перейдете в режим тестирования для проверки своих знаний формул по нахождению "
          "площади "
-         "геометрических фигур"},
+         "геометрических фигур",
+         szFixed,
+         {},
+         "Panel2",
+         "QPushButton"},
         {"Button3",
-         "QPushButton",
-         "ClientArea",
          {304, 232, 75, 25},
-         "Выход",
-         "MS Sans Serif",
-         11,
-         false,
-         "Нажмите для выхода из программы"},
+         QStringLiteral("Выход"),
+         Plain,
+         "Нажмите для выхода из программы",
+         szFixed,
+         {},
+         nullptr,
+         "QPushButton"},
     };
-
     // Creation order is drawing order; the client area holds nothing else.
-    QStringList built;
-    for (QWidget* control : form.Client()->findChildren<QWidget*>()) {
-        built << control->objectName();
-    }
-    EXPECT_EQ(built, (QStringList{"Panel1", "Label1", "Button1", "Panel2", "Label2", "Label3", "Button2",
-                                  "Button3"}));
+    ExpectLaidOut(form, {QStringLiteral("Площадь геометрических фигур")}, rows);
 
-    for (const TRow& row : rows) {
+    for (const TLayoutRow& row : rows) {
         SCOPED_TRACE(row.Name);
         auto* control = Child<QWidget>(&form, row.Name);
-        EXPECT_STREQ(control->metaObject()->className(), row.Kind);
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.Parent));
         EXPECT_TRUE(control->isVisible());
         EXPECT_TRUE(control->isEnabled());
-        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.Hint));
         // Rest the pointer just inside the control's top-left corner.
         const QPoint corner = control->mapTo(form.Client(), QPoint(3, 3));
         EXPECT_EQ(form.Client()->childAt(corner), control);
         EXPECT_EQ(HintShownAt(form.Client(), corner), QString::fromUtf8(row.Hint));
-        if (row.Face != nullptr) {
-            EXPECT_EQ(LayoutFace(control->font()), QString::fromLatin1(row.Face));
-            EXPECT_EQ(control->font().pixelSize(), row.Pixels);
-            EXPECT_EQ(control->font().bold(), row.Bold);
-        }
-        const QString text = row.Text != nullptr ? QString::fromUtf8(row.Text) : QString();
+        const QString text = row.Text.value_or(QString());
         if (auto* button = qobject_cast<QPushButton*>(control)) {
-            EXPECT_EQ(button->text(), text);
-            EXPECT_EQ(button->geometry(), row.Box);
             // Not a default button: only the focused button answers Enter.
             EXPECT_EQ(button->isDefault(), button->hasFocus());
             EXPECT_TRUE(button->menu() == nullptr);
@@ -204,9 +182,6 @@ TEST(StartScreen, IsLaidOutAsItsTable) {
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
             EXPECT_LE(button->fontMetrics().horizontalAdvance(text), room);
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), text);
-            EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            EXPECT_EQ(label->pos(), row.Box.topLeft());
             const QFontMetrics metrics(label->font());
             if (label->wordWrap()) {
                 // Keeps its width, is centred and grows until the whole text shows, above the button.
@@ -216,7 +191,6 @@ TEST(StartScreen, IsLaidOutAsItsTable) {
                                                            Qt::TextWordWrap | Qt::AlignHCenter, text);
                 EXPECT_GE(label->height(), wrapped.height());
                 EXPECT_LT(label->geometry().bottom(), 112);
-                EXPECT_FALSE(label->autoFillBackground());  // transparent
             } else {
                 // One line, left-aligned, sized to its text and inside its panel.
                 EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
@@ -229,7 +203,6 @@ TEST(StartScreen, IsLaidOutAsItsTable) {
         } else {
             auto* panel = qobject_cast<QFrame*>(control);
             ASSERT_NE(panel, nullptr);
-            EXPECT_EQ(panel->geometry(), row.Box);
             EXPECT_EQ(panel->frameShape(), QFrame::Panel);
             EXPECT_EQ(panel->frameShadow(), QFrame::Raised);
             EXPECT_EQ(panel->lineWidth(), 1);

@@ -20,6 +20,7 @@
 #include "screens/TestStartScreen.h"
 #include "support/ExpectedFigures.h"
 #include "support/ExpectedQuestions.h"
+#include "support/LayoutCheck.h"
 #include "support/PictureShown.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Fonts.h"
@@ -190,70 +191,54 @@ QStringList QuestionControls(TFigureIndex figure) {
 TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
     TOpenTestScreen test({6});
     TTestScreen& form = test.Form;
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("ТЕСТ"));
-    EXPECT_EQ(form.Client()->size(), QSize(782, 470));
-    EXPECT_EQ(form.Client()->palette().color(QPalette::Window), QColor(166, 202, 240));
-
-    const QString pictureHint = QStringLiteral("Изображение фигуры для которой вам нужно выбрать формулу");
-    struct TCase {
-        const char* Name;
-        QRect Box;  // for a label that sizes itself, only its place counts
-        int FontHeight;
-        QString Hint;
-    };
-    const TCase cases[] = {
-        {"Label1", {16, 16, 146, 37}, 32, {}},
-        {"Label2", {168, 16, 16, 37}, 32, {}},
-        {"Label3", {376, 0, 343, 96}, 19, {}},
-        {"Image1", {16, 72, 313, 185}, 0, pictureHint},
-        {"Image2", {48, 64, 217, 193}, 0, pictureHint},
-        {"Image3", {64, 80, 177, 137}, 0, pictureHint},
-        {"Image4", {48, 72, 217, 185}, 0, pictureHint},
-        {"Image5", {48, 56, 233, 233}, 0, pictureHint},
-        {"Image6", {64, 72, 185, 185}, 0, pictureHint},
-        {"Image7", {64, 72, 185, 185}, 0, pictureHint},
-        {"Image8", {64, 64, 169, 185}, 0, pictureHint},
-        {"Image9", {64, 72, 169, 185}, 0, pictureHint},
-        {"Image10", {64, 80, 177, 169}, 0, pictureHint},
-        {"Image11", {72, 88, 169, 169}, 0, pictureHint},
-        {"Label4", {40, 128, 16, 68}, 48, QStringLiteral("Ваш результат тестирования")},
-        {"Button2", {416, 352, 169, 25}, 11, QStringLiteral("Нажмите для принятия ответа")},
-        {"RadioButton1", {392, 120, 337, 41}, 19, QStringLiteral("Вариант ответа №1")},
-        {"RadioButton2", {392, 176, 337, 41}, 19, QStringLiteral("Вариант ответа №2")},
-        {"RadioButton3", {392, 232, 337, 41}, 19, QStringLiteral("Вариант ответа №3")},
-        {"RadioButton4", {392, 288, 337, 41}, 19, QStringLiteral("Вариант ответа №4")},
+    const char* const pictureHint = "Изображение фигуры для которой вам нужно выбрать формулу";
+    using enum TSizing;
+    // A label that sizes itself counts only by its place.
+    const std::vector<TLayoutRow> rows = {
+        {"Label1", {16, 16, 146, 37}, {}, {nullptr, 32}, "", szPlace},
+        {"Label2", {168, 16, 16, 37}, {}, {nullptr, 32}, "", szPlace},
+        {"Label3", {376, 0, 343, 96}, {}, {nullptr, 19}, "", szPlace},
+        {"Image1", {16, 72, 313, 185}, {}, {}, pictureHint},
+        {"Image2", {48, 64, 217, 193}, {}, {}, pictureHint},
+        {"Image3", {64, 80, 177, 137}, {}, {}, pictureHint},
+        {"Image4", {48, 72, 217, 185}, {}, {}, pictureHint},
+        {"Image5", {48, 56, 233, 233}, {}, {}, pictureHint},
+        {"Image6", {64, 72, 185, 185}, {}, {}, pictureHint},
+        {"Image7", {64, 72, 185, 185}, {}, {}, pictureHint},
+        {"Image8", {64, 64, 169, 185}, {}, {}, pictureHint},
+        {"Image9", {64, 72, 169, 185}, {}, {}, pictureHint},
+        {"Image10", {64, 80, 177, 169}, {}, {}, pictureHint},
+        {"Image11", {72, 88, 169, 169}, {}, {}, pictureHint},
+        {"Label4",
+         {40, 128, 16, 68},
+         {},
+         {"Arial Black", 48, true, true},
+         "Ваш результат тестирования",
+         szPlace},
+        {"Button2", {416, 352, 169, 25}, {}, {nullptr, 11}, "Нажмите для принятия ответа"},
+        {"RadioButton1", {392, 120, 337, 41}, {}, {nullptr, 19}, "Вариант ответа №1"},
+        {"RadioButton2", {392, 176, 337, 41}, {}, {nullptr, 19}, "Вариант ответа №2"},
+        {"RadioButton3", {392, 232, 337, 41}, {}, {nullptr, 19}, "Вариант ответа №3"},
+        {"RadioButton4", {392, 288, 337, 41}, {}, {nullptr, 19}, "Вариант ответа №4"},
         {"Button1",
          {632, 432, 91, 25},
-         11,
-         QStringLiteral("Нажмите для выхода из теста и перехода в начальное меню")},
-        {"Button3", {416, 392, 169, 25}, 11, QStringLiteral("Нажмите для перехода к следующему вопросу")},
-        {"Button4", {528, 432, 91, 25}, 11, QStringLiteral("Нажмите для того чтобы начать тест заново")},
+         {},
+         {nullptr, 11},
+         "Нажмите для выхода из теста и перехода в начальное меню"},
+        {"Button3", {416, 392, 169, 25}, {}, {nullptr, 11}, "Нажмите для перехода к следующему вопросу"},
+        {"Button4", {528, 432, 91, 25}, {}, {nullptr, 11}, "Нажмите для того чтобы начать тест заново"},
     };
-    QStringList tableOrder;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        tableOrder.push_back(c.Name);
-        auto* control = Child<QWidget>(form.Client(), c.Name);
-        if (qobject_cast<QLabel*>(control) != nullptr) {
-            EXPECT_EQ(control->pos(), c.Box.topLeft());
-        } else {
-            EXPECT_EQ(control->geometry(), c.Box);
-        }
-        if (c.FontHeight > 0) {
-            EXPECT_EQ(control->font().pixelSize(), c.FontHeight);
-        }
-        EXPECT_EQ(control->toolTip(), c.Hint);
+    // The rows in creation order, which is drawing order.
+    ExpectLaidOut(form, {QStringLiteral("ТЕСТ"), {}, QSize(782, 470), QColor(166, 202, 240)}, rows);
+    for (const TLayoutRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        auto* control = Child<QWidget>(form.Client(), row.Name);
         // A screen reader hears the hint after what the question or the result says.
-        EXPECT_TRUE(control->accessibleDescription().endsWith(c.Hint))
-            << control->accessibleDescription().toStdString();
-    }
-    QStringList creationOrder;
-    for (QObject* child : form.Client()->children()) {
-        if (!child->objectName().isEmpty()) {
-            creationOrder.push_back(child->objectName());
+        if (*row.Hint != '\0') {
+            EXPECT_TRUE(control->accessibleDescription().endsWith(QString::fromUtf8(row.Hint)))
+                << control->accessibleDescription().toStdString();
         }
     }
-    EXPECT_EQ(creationOrder, tableOrder);
 
     const QWidget* tabOrder[] = {form.AcceptButton, form.Option1,     form.Option2,    form.Option3,
                                  form.Option4,      form.LeaveButton, form.NextButton, form.RestartButton};

@@ -15,6 +15,7 @@
 
 #include "core/SwitchScreen.h"
 #include "screens/TestStartScreen.h"
+#include "support/LayoutCheck.h"
 #include "support/ScreenTesting.h"
 
 namespace {
@@ -60,60 +61,38 @@ protected:
 };
 
 TEST_F(TestStartScreen, WindowAndControlsAsLaidOut) {
-    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Начало теста"));
-    EXPECT_EQ(Form.Client()->size(), QSize(464, 305));
-    EXPECT_EQ(Form.Client()->palette().color(QPalette::Window), QColor(166, 202, 240));
-
-    struct TCase {
-        const char* Name;
-        QRect Box;
-        QString Text;
-        int FontHeight;
-        bool Bold;
-        QString Hint;
-    };
-    const TCase cases[] = {
+    using enum TSizing;
+    const TFontSpec Plain{"MS Sans Serif", 11};
+    const std::vector<TLayoutRow> rows = {
+        {"Label1", {16, 32, 425, 0}, Instruction, {"MS Sans Serif", 32, true}, "", szPlace, false},
         {"Button2",
          {64, 160, 337, 105},
          QStringLiteral("НАЧАТЬ ТЕСТ"),
-         32,
-         true,
-         QStringLiteral("Нажмите чтобы начать ТЕСТ")},
+         {"MS Sans Serif", 32, true},
+         "Нажмите чтобы начать ТЕСТ"},
         {"Button1",
          {8, 280, 217, 17},
          QStringLiteral("Назад в начальное меню"),
-         11,
-         false,
-         QStringLiteral("Нажмите для возврата в начальное меню")},
+         Plain,
+         "Нажмите для возврата в начальное меню"},
         {"Button3",
          {240, 280, 217, 17},
          QStringLiteral("Перейти к теории"),
-         11,
-         false,
-         QStringLiteral("Нажмите для перехода в меню выбора фигур и изучения теоритической части")},
+         Plain,
+         "Нажмите для перехода в меню выбора фигур и изучения теоритической части"},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        auto* button = Child<QPushButton>(Form.Client(), c.Name);
-        EXPECT_EQ(button->geometry(), c.Box);
-        EXPECT_EQ(button->text(), c.Text);
-        EXPECT_EQ(button->font().pixelSize(), c.FontHeight);
-        EXPECT_EQ(button->font().bold(), c.Bold);
-        EXPECT_EQ(button->toolTip(), c.Hint);
-        EXPECT_EQ(button->accessibleDescription(), c.Hint);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), c.Text);
-        EXPECT_TRUE(button->isEnabled());
-        EXPECT_FALSE(button->isHidden());
-    }
-
     // Creation order, which is drawing order.
-    QStringList order;
-    for (QObject* child : Form.Client()->children()) {
-        if (!child->objectName().isEmpty()) {
-            order.push_back(child->objectName());
+    ExpectLaidOut(Form, {QStringLiteral("Начало теста"), {}, QSize(464, 305), QColor(166, 202, 240)}, rows);
+    for (const TLayoutRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        auto* control = Child<QWidget>(Form.Client(), row.Name);
+        EXPECT_TRUE(control->isEnabled());
+        EXPECT_FALSE(control->isHidden());
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            EXPECT_EQ(button->accessibleDescription(), QString::fromUtf8(row.Hint));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), *row.Text);
         }
     }
-    EXPECT_EQ(order, (QStringList{"Label1", "Button2", "Button1", "Button3"}));
 
     // Tab order: Button1, Button2, Button3, and round again.
     EXPECT_EQ(Form.BackButton->nextInFocusChain(), Form.StartButton);

@@ -141,3 +141,21 @@ const std::array<std::string_view, 11>& ExpectedPageCaptions() {
     static const std::array<std::string_view, 11> captions = FieldOfEach(tfPageCaption);
     return captions;
 }
+
+const std::vector<TExpectedMarks>& ExpectedMarks() {
+    using enum TMarkRole;
+    static const std::vector<TExpectedMarks> marks = {
+        {1, {}, {}},
+        {2, {{"2", mkExponent}}, {}},
+        {3, {}, {{"h", mkLetter}, {"\xD0\xB0", mkLetter}}},  // the Cyrillic а
+        {4, {}, {}},
+        {5, {}, {}},
+        {6, {{"2", mkExponent}}, {}},
+        {7, {{"осн", mkSubscript}, {"бок.поверх.", mkSubscript}}, {}},
+        {8, {{"осн", mkSubscript}, {"бок.поверх", mkSubscript}}, {}},
+        {9, {}, {}},
+        {10, {}, {}},
+        {11, {{"осн", mkSubscript}}, {}},
+    };
+    return marks;
+}

@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/FigureCatalogue.h"
 #include "core/FigureIndex.h"
 
 enum TTextField { tfListName, tfPageCaption, tfHeading, tfDefinitions, tfFormulaIntro, tfFormula, tfLegends };
@@ -32,3 +34,14 @@ std::string_view ExpectedText(TFigureIndex figure, TTextField field, std::size_t
 const std::array<std::string_view, 11>& ExpectedListNames();
 // The titles of the figure pages, figures 1..11 in order.
 const std::array<std::string_view, 11>& ExpectedPageCaptions();
+
+// The small texts set beside a formula (exponents, subscripts) or into the gaps
+// of a legend (letters), left to right.
+struct TExpectedMarks {
+    TFigureIndex Figure;
+    std::vector<std::pair<std::string_view, TMarkRole>> FormulaMarks;
+    std::vector<std::pair<std::string_view, TMarkRole>> LegendMarks;
+};
+
+// Figures 1..11 in order.
+const std::vector<TExpectedMarks>& ExpectedMarks();
