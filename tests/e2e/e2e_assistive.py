@@ -9,16 +9,9 @@ import tempfile
 import time
 
 from desktop import Desktop
-from e2e_start import lines_of, start_with_stand_in_opener
-
-START = "Площадь геометрических фигур"
-SELECTION = "Выбор фигуры"
-TEST_START = "Начало теста"
-TEST = "ТЕСТ"
-CONFIRM = "Confirm"
-MESSAGE = "area-tutor"
-FIGURES = ["Прямоугольник", "Круг", "Параллелограм", "Треугольник", "Параллелепипед", "Сфера", "Тетраэдр",
-           "Пирамида", "Конус", "Цилиндр", "Призма"]
+from expected import CONFIRM, MESSAGE, SELECTION, START, TEST, TEST_START
+from expected import NAMES as FIGURES
+from person import lines_of, start_with_stand_in_opener
 
 
 class Listener:

@@ -10,9 +10,9 @@ import tempfile
 import time
 
 from desktop import Desktop
-from e2e_walk import (ANSWER_KEY, BUTTON, CONFIRM, LABEL, MESSAGE, NAMES, PAGES, RADIO, SELECTION, START, TEST,
-                      TEST_START, every_screen_with_a_menu, lines_of, question_number, reach, shown_figure, stand_in_opener,
-                      start, to_page, to_selection, type_name, with_desktop)
+from expected import ANSWER_KEY, CONFIRM, NAMES, PAGES, SELECTION, START, TEST, TEST_START
+from person import (BUTTON, LABEL, RADIO, every_screen_with_a_menu, lines_of, question_number, reach, shown_figure,
+                    stand_in_opener, start, to_page, to_selection, type_name, with_desktop)
 
 FONTS = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"  # no face the layouts name, no stand-in
 

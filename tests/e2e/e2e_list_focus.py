@@ -6,7 +6,8 @@ into the text places the caret."""
 
 import time
 
-from e2e_walk import MESSAGE, PAGES, SELECTION, START, keysym, start, with_desktop
+from expected import MESSAGE, PAGES, SELECTION, START
+from person import keysym, start, with_desktop
 
 
 def selection(person):

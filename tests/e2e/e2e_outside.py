@@ -15,8 +15,8 @@ import time
 import urllib.parse
 
 from desktop import Desktop
-from e2e_walk import (DOCUMENT, PAGES, SELECTION, START, TEST, TEST_START, every_screen_with_a_menu, lines_of,
-                      start, to_selection, type_name, with_desktop)
+from expected import DOCUMENT, PAGES, SELECTION, START, TEST, TEST_START
+from person import every_screen_with_a_menu, lines_of, start, to_selection, type_name, with_desktop
 
 # Where each screen's frame stands by its layout: Left, Top.
 LAYOUT_PLACES = {

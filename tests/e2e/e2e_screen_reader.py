@@ -9,14 +9,10 @@ import os
 from desktop import Desktop
 from screen_reader import ScreenReader
 
-START = "Площадь геометрических фигур"
-SELECTION = "Выбор фигуры"
-CIRCLE_PAGE = "Круг"
-TEST_START = "Начало теста"
-TEST = "ТЕСТ"
-CONFIRM = "Confirm"
-FIGURES = ["Прямоугольник", "Круг", "Параллелограм", "Треугольник", "Параллелепипед", "Сфера", "Тетраэдр",
-           "Пирамида", "Конус", "Цилиндр", "Призма"]
+from expected import CONFIRM, PAGES, SELECTION, START, TEST, TEST_START
+from expected import NAMES as FIGURES
+
+CIRCLE_PAGE = PAGES[1]
 
 
 class Student:

@@ -7,7 +7,7 @@ where screens switch and the close box ends it all the same."""
 import os
 import tempfile
 
-from e2e_start import lines_of, start_with_stand_in_opener
+from person import lines_of, start_with_stand_in_opener
 from weston import NativeWaylandDesktop, XwaylandDesktop, session_env
 
 START = "Площадь геометрических фигур"

@@ -17,15 +17,8 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from desktop import Desktop  # noqa: E402
+from expected import CONFIRM, MESSAGE, PAGES, SELECTION, START, TEST, TEST_START  # noqa: E402
 
-START = "Площадь геометрических фигур"
-SELECTION = "Выбор фигуры"
-PAGES = ["Прямоугольник", "Круг", "Параллелограм", "треугольник", "Параллелипипед", "Сфера", "Тетраэдр",
-         "Пирамида", "Конус", "Цилиндр", "Призма"]
-TEST_START = "Начало теста"
-TEST = "ТЕСТ"
-CONFIRM = "Confirm"
-MESSAGE = "area-tutor"
 
 # Tabs from the first button of each page (Form3..Form12) to its next-figure
 # button: the pages with next before previous in tab order need two.
