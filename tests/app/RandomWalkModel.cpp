@@ -19,7 +19,7 @@ struct TScreenCommand {
     TCommandKind Kind;
 };
 
-// The commands that leave the screen on show, as each screen's description gives them.
+// The commands that leave the screen on show: exit questions and help.
 constexpr TScreenCommand StayingCommands[] = {
     {"Form1", "Button3", K::ckExit},     {"Form1", "N4", K::ckExit},         {"Form1", "N5", K::ckHelp},
     {"Form2", "N4", K::ckHelp},          {"Form3", "N4", K::ckHelp},         {"Form4", "N4", K::ckHelp},

@@ -45,8 +45,8 @@ struct TWalkCommand {
     std::string Target;  // the screen a switch leads to
 };
 
-// The command of a control of a screen, both named as in the layouts; none for a
-// control that gives no command.
+// The command of a control of a screen, both given by their object names; none
+// for a control that gives no command.
 std::optional<TWalkCommand> CommandOf(const std::string& screen, const std::string& control);
 
 struct TRunState {

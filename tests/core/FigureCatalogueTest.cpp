@@ -116,7 +116,7 @@ std::vector<std::size_t> BlankRuns(std::string_view text) {
     return runs;
 }
 
-TEST(FigureCatalogue, EveryTextIsExactlyAsSpecified) {
+TEST(FigureCatalogue, EveryTextIsExactlyAsWrittenOut) {
     for (const TExpectedText& row : ExpectedFigureTexts()) {
         const TFigureEntry& entry = FigureCatalogue::Entry(row.Figure);
         EXPECT_EQ(FieldText(entry, row.Field, row.Item), row.Expected)

@@ -11,8 +11,8 @@
 #include "core/FigureCatalogue.h"
 #include "core/PictureRule.h"
 
-// Each of the twelve pictures against its description, at the
-// points, lines and boxes that the description names.
+// Each of the twelve pictures checked at the points, lines and boxes where its
+// drawing, letters and colours must stand, written out in the tables below.
 
 namespace {
 
@@ -75,9 +75,9 @@ TEST(FigurePictures, OnlyBlackWhiteAndGreyAndTheBottomLeftIsWhite) {
     }
 }
 
-TEST(FigurePictures, TheDrawingStaysWithinWhatTheDescriptionNames) {
+TEST(FigurePictures, TheDrawingStaysWithinItsBox) {
     // The smallest box around everything that is not white: the drawing and its
-    // letters as the description places them.
+    // letters.
     struct TRow {
         std::string_view Id;
         TBox Ink;
@@ -596,7 +596,7 @@ TEST(FigurePictures, EachLetterFillsItsBoxOnClearGround) {
     }
 }
 
-TEST(FigurePictures, GreyAppearsOnlyWhereTheDescriptionPutsIt) {
+TEST(FigurePictures, GreyAppearsOnlyWhereItBelongs) {
     // Grey: the parallelogram's height and square, the triangle's square and the
     // two subscripts of pyramid-areas; nowhere else.
     struct TRow {

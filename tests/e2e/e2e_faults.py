@@ -14,7 +14,7 @@ from expected import ANSWER_KEY, CONFIRM, NAMES, PAGES, SELECTION, START, TEST, 
 from person import (BUTTON, LABEL, RADIO, every_screen_with_a_menu, lines_of, question_number, reach, shown_figure,
                     stand_in_opener, start, to_page, to_selection, type_name, with_desktop)
 
-FONTS = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"  # no face the layouts name, no stand-in
+FONTS = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"  # none of the faces the screens ask for, nor a stand-in
 
 
 def nothing_more_comes_up(desk, person, title, settle=0.5):
@@ -41,7 +41,7 @@ def help_without_any_opener_from_every_screen_changes_nothing(desk, person, prog
         person.sees(TEST)
 
 
-# --- no fonts of the layouts' names ------------------------------------------------------
+# --- none of the fonts the screens ask for --------------------------------------------------
 
 def ink(desk, box, window_box):
     """How many pixels in the box (clipped to the window) stand out from its

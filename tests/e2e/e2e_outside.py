@@ -18,7 +18,7 @@ from desktop import Desktop
 from expected import DOCUMENT, PAGES, SELECTION, START, TEST, TEST_START
 from person import every_screen_with_a_menu, lines_of, start, to_selection, type_name, with_desktop
 
-# Where each screen's frame stands by its layout: Left, Top.
+# Where each screen's frame opens: its Left and Top, as in screens/*.cpp.
 LAYOUT_PLACES = {
     START: (203, 180), SELECTION: (205, 243), TEST_START: (285, 142), TEST: (199, 169),
     PAGES[0]: (234, 167), PAGES[1]: (293, 169), PAGES[2]: (283, 170), PAGES[3]: (195, 122),

@@ -8,12 +8,9 @@ folder for a person to look at."""
 import os
 
 from desktop import Desktop
+from expected import PAGES, SELECTION, START, TEST, TEST_START
 
-START = "Площадь геометрических фигур"
-SELECTION = "Выбор фигуры"
-CYLINDER = "Цилиндр"
-TEST_START = "Начало теста"
-TEST = "ТЕСТ"
+CYLINDER = PAGES[9]
 
 
 def client_size(desk, window):
@@ -22,8 +19,8 @@ def client_size(desk, window):
 
 
 def a_page_and_the_test_screen_at_device_pixel_ratios_1_5_and_2(program, output):
-    # The cylinder page's client area and the test screen's, without the menu bar
-    # the desktop draws: the layouts' outer sizes less the reference frame and title.
+    # The client areas of the cylinder page and of the test screen, menu bar
+    # included, at ratio 1 and at each ratio, compared at the end.
     sizes = {}
     for ratio, screen in (("1", "1280x1024x24"), ("1.5", "1920x1536x24"), ("2", "2560x2048x24")):
         with Desktop(screen=screen) as desk:
@@ -46,8 +43,8 @@ def a_page_and_the_test_screen_at_device_pixel_ratios_1_5_and_2(program, output)
             desk.key(start, "Tab", "Return")  # "Тестирование"
             test_start = desk.window_titled(TEST_START)
             desk.wait_titles([TEST_START])
-            # "НАЧАТЬ ТЕСТ", 337 x 105 at (64,160) of the client area under the menu bar.
-            desk.click(test_start, round(232 * float(ratio)), round(232 * float(ratio)))
+            # The focus starts on "Назад в начальное меню"; Tab leads on to "НАЧАТЬ ТЕСТ".
+            desk.key(test_start, "Tab", "Return")
             test = desk.window_titled(TEST)
             desk.wait_titles([TEST])
             desk.screenshot(test, os.path.join(output, "test-screen-at-ratio-%s.png" % ratio))

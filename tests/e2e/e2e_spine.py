@@ -16,7 +16,7 @@ def start_shows_only_the_start_screen(program, output):
         window = desk.window_titled(START)
         desk.wait_titles([START])
         x, y, width, height = desk.geometry(window)
-        # Client area: the outer 698 x 327 less the reference frame, title bar and menu bar.
+        # Client area: the outer 698 x 327 less a 4 px frame each side, the title bar and the menu bar.
         assert width == 690, (x, y, width, height)
         desk.screenshot(window, os.path.join(output, "start-screen.png"))
 

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program in Wayland sessions: under Weston with Xwayland it runs on X11,
-so its windows are X11 windows that open where their layouts put them and whose
+so its windows are X11 windows that open at the places the program gives them and whose
 close boxes work as on an X11 desktop; without Xwayland it runs on Wayland itself,
 where screens switch and the close box ends it all the same."""
 
@@ -18,7 +18,7 @@ SILVER = (192, 192, 192)
 # Client coordinates of the start screen's real window, with its 18 px menu bar.
 MENU_BAR = 18
 HELP_ITEM = (83, 9)
-TESTING_BUTTON = (344 + 56 + 108, 112 + 36)        # "Тестирование", in the layout's client area
+TESTING_BUTTON = (344 + 56 + 108, 112 + 36)        # "Тестирование", in the client area below the menu bar
 BACK_TO_START_BUTTON = (8 + 108, 280 + 8)          # the test start screen's "Назад в начальное меню"
 RIGHT_PANEL = (344, 0)                              # the sky-blue panel, inside its 1 px bevel from (345, 1)
 START_CLIENT_WIDTH, TEST_START_CLIENT_WIDTH = 698 - 8, 472 - 8

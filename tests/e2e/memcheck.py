@@ -24,7 +24,8 @@ from expected import CONFIRM, MESSAGE, PAGES, SELECTION, START, TEST, TEST_START
 # button: the pages with next before previous in tab order need two.
 TABS_TO_NEXT = [2, 2, 3, 3, 3, 2, 3, 3, 2, 3]
 
-# The test screen has no menu: its client pixels are the layout's.
+# The test screen has no menu: these are places in its client area, as in
+# screens/TestScreen.cpp.
 ACCEPT = (500, 364)
 NEXT = (500, 404)
 AGAIN = (573, 444)

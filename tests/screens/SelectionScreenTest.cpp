@@ -107,7 +107,7 @@ protected:
     QPushButton* BitBtn1 = Child<QPushButton>(&Form2, "BitBtn1");
 };
 
-TEST_F(Form2Screen, ControlsStandAsTheLayoutGivesThem) {
+TEST_F(Form2Screen, ControlsStandAsTheirRowsGiveThem) {
     using enum TSizing;
     const TFontSpec Plain{"MS Sans Serif", 11};
     const std::vector<TLayoutRow> rows = {

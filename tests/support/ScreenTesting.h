@@ -2,7 +2,7 @@
 #pragma once
 // What screen tests share: the whole set of screens built as the program builds
 // them, boxes answered from a script, a shell that records help requests, and
-// ways to find a control by its layout name and to press keys on it.
+// ways to find a control by its object name and to press keys on it.
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The switching rules as the screens' descriptions state them, written out here
+// The switching rules, which command of which screen leads where, written out here
 // on their own rather than taken from the program's table: each switch with the
 // controls that give it. The table's test, the switch-order screen test and the
 // random walk all judge the program by these rows.

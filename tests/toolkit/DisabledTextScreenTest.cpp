@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Disabled texts are drawn as the classic look draws them, grey over a white relief,
+// Disabled texts are drawn grey (128, 128, 128) over a white relief one pixel down and right,
 // and read at least 2 : 1 against the window's colour, measured from what is shown:
 // the test screen's locked answers on sky blue and a disabled label on silver.
 // Enabled texts keep their own colour.
@@ -18,7 +18,7 @@
 
 namespace {
 
-// The colours as the layouts and the classic look give them, written out here.
+// The windows' colours and those of a disabled text, written out here.
 const QColor SkyBlue(166, 202, 240);
 const QColor Silver(192, 192, 192);
 const QRgb DisabledGrey = qRgb(128, 128, 128);

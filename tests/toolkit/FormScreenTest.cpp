@@ -61,7 +61,9 @@ TEST(Form, MainFormIsGoneWithItsSet) {
     EXPECT_EQ(TForm::MainForm(), nullptr);
 }
 
-TEST(Form, ClientAreaIsTheOuterSizeLessTheReferenceFrameTitleAndMenu) {
+// The outer sizes count a 4 px frame each side, a 26 px title bar and, with a
+// menu, a 20 px menu bar.
+TEST(Form, ClientAreaIsTheOuterSizeLessFrameTitleBarAndMenuBar) {
     TPlainForms forms;
     struct TCase {
         const char* Name;
@@ -86,7 +88,7 @@ TEST(PlaceInside, KeepsAWindowThatFitsAndMovesOneThatReachesPastTheArea) {
     const QRect panelled(0, 30, 1024, 570);  // a panel along the top
     struct TCase {
         const char* What;
-        QRect Window;  // the frame's rectangle at its layout place
+        QRect Window;  // the frame's rectangle where the form's Left and Top put it
         QRect Area;
         QPoint Expected;
     } cases[] = {

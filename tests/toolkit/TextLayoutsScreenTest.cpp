@@ -208,8 +208,8 @@ void SetStyleOfAll(QWidget* window, QStyle* style) {
     }
 }
 
-// Plain Fusion, but with the classic look's disabled texts drawn by the toolkit's own
-// text function: grey over a white relief.
+// Plain Fusion, but with disabled texts drawn by the toolkit's own text function:
+// grey over a white relief.
 class TFusionWithClassicDisabledText : public QProxyStyle {
 public:
     TFusionWithClassicDisabledText() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
