@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/FigureCatalogue.h"
+#include "support/ExpectedFigures.h"
 #include "support/ScreenTesting.h"
 #include "support/SwitchingRules.h"
 #include "toolkit/Form.h"
@@ -54,7 +55,7 @@ TEST(SwitchOrder, EverySwitchHidesOrShowsFirstAsTheRulesSay) {
         auto& to = fixture.Form<TForm>(c.To);
         from.Show();
         if (c.Chosen != 0) {
-            const std::string_view name = FigureCatalogue::Entry(c.Chosen).ListName;
+            const std::string_view name = ExpectedListNames()[static_cast<std::size_t>(c.Chosen - 1)];
             Child<QComboBox>(&from, "ComboBox1")
                 ->setEditText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         }
