@@ -6,8 +6,8 @@ home); the page must come out rendered: its headings, the formula table and
 the figures in the DOM, no source text in a <pre>, the formulas laid out as
 MathML, the pictures decoded. Each way a desktop opens a document is a case: a
 generic session's xdg-open, its last resort mimeopen, a GNOME session's xdg-open
-(gio open), and the program installed into a prefix rather than run from its
-build. Screenshots of the page's top and of one figure go into the output folder."""
+(gio open), a KDE session's (kde-open5, where installed), and the program
+installed into a prefix rather than run from its build. Screenshots of the page's top and of one figure go into the output folder."""
 
 import json
 import os
@@ -109,6 +109,13 @@ def help_opens_rendered_in_a_real_browser_by_every_opener(program, output):
         ("gnome", {"XDG_CURRENT_DESKTOP": "GNOME"}, None, False),
         ("installed", {}, None, True),
     ]
+    # A KDE Plasma 5 session's xdg-open runs kde-open5, of the many packages of
+    # KDE's frameworks, which the setup leaves out; where it is installed, it is tried.
+    if shutil.which("kde-open5"):
+        cases.append(("kde", {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5", "KDE_FULL_SESSION": "true"},
+                      None, False))
+    else:
+        print("kde-open5 is not installed: the KDE session's opener is not tried")
     for what, session, opener, installed in cases:
         with tempfile.TemporaryDirectory() as root, Desktop() as desk:
             env = scratch_home(root)
