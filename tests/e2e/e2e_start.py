@@ -17,8 +17,10 @@ def help_reaches_the_opener_once_per_choice_as_the_document_beside_the_program(d
         record = start_with_stand_in_opener(desk, program, bin_folder)
         person.sees(START)
         desk.activate(desk.window_titled(START))
-        expected = os.path.join(os.path.dirname(program), DOCUMENT)
-        assert os.path.isfile(expected), "the build puts no help document beside the program"
+        beside = os.path.join(os.path.dirname(program), DOCUMENT)
+        assert os.path.isfile(beside), "the build puts no help document beside the program"
+        # The document is a link to the page; the opener gets the page.
+        expected = os.path.realpath(beside)
         for choice in (1, 2):
             person.choose(START, "Справка")
             desk.wait(lambda: len(lines_of(record)) >= choice, "request %d at the opener" % choice)
