@@ -19,14 +19,12 @@ import tempfile
 import urllib.parse
 
 from desktop import Desktop
+from expected import START
+from expected import NAMES as LIST_NAMES
 
-START = "Площадь геометрических фигур"
-DOCUMENT = "СПРАВКА.HLP"
 BROWSER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "headless_browser.py")
 
-# The eleven names of the selection list, and the sizes of the twelve pictures.
-LIST_NAMES = ["Прямоугольник", "Круг", "Параллелограм", "Треугольник", "Параллелепипед", "Сфера",
-              "Тетраэдр", "Пирамида", "Конус", "Цилиндр", "Призма"]
+# The sizes of the twelve pictures.
 PICTURES = [(319, 232), (228, 228), (179, 142), (236, 213), (249, 261), (191, 185), (191, 185), (191, 185),
             (193, 185), (191, 185), (191, 185), (193, 185)]
 SECTIONS = ["Для чего эта программа", "Начальное окно", "Выбор фигуры", "Страница фигуры", "Тест", "Клавиши",
