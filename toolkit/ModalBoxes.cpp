@@ -38,13 +38,13 @@ protected:
     }
 
     // Until the window manager has framed the box its frame is unknown, and the
-    // asking window's frame stands in for it; once it is known and differs, the
-    // box is placed again, once.
+    // asking window's frame stands in for it. Once the box is active it is
+    // framed and its frame is read from the window manager; where it differs,
+    // the box is placed again, once. (Read earlier, while the box is being
+    // framed, the frame may come out as that of a window of another size.)
     bool event(QEvent* event) override {
         const bool result = QMessageBox::event(event);
-        if (!placedByOwnFrame_ && isVisible() &&
-            (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-             event->type() == QEvent::WindowActivate)) {
+        if (event->type() == QEvent::WindowActivate && !placedByOwnFrame_ && isVisible()) {
             const QMargins own = OwnFrame();
             if (!own.isNull()) {
                 placedByOwnFrame_ = true;
