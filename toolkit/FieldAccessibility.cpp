@@ -21,8 +21,9 @@ constexpr int EndOffset = -1;
 constexpr int CaretOffset = -2;
 
 // The text cut into pieces of one kind, given by the offsets between them, from
-// 0 to the text's length. Words alternate with what stands between them (spaces
-// and punctuation, as one piece).
+// 0 to the text's length. A word piece runs from a word's start to the next one's,
+// the spaces and punctuation after the word included, as screen readers take
+// words; what stands before the first word is a piece of its own.
 std::vector<int> Pieces(const QString& text, QAccessible::TextBoundaryType kind) {
     std::vector<int> cuts{0};
     if (text.isEmpty()) {
@@ -39,9 +40,8 @@ std::vector<int> Pieces(const QString& text, QAccessible::TextBoundaryType kind)
     finder.toStart();
     // Each step moves strictly forward or ends (-1), so this ends within length steps.
     for (qsizetype at = finder.toNextBoundary(); at > 0 && at < length; at = finder.toNextBoundary()) {
-        const bool edge =
-            kind != QAccessible::WordBoundary ||
-            (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
+        const bool edge = kind != QAccessible::WordBoundary ||
+                          (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem);
         if (edge && at > cuts.back()) {
             cuts.push_back(static_cast<int>(at));
         }

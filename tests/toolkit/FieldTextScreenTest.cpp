@@ -119,7 +119,7 @@ TEST_F(FieldText, EveryOffsetAndBoundaryIsAnsweredWithAPieceOfTheText) {
 }
 
 // What a screen reader says as the caret moves by words: the word the caret is
-// on, at the end the last one, and the pieces around it.
+// on with the spaces after it, at the end the last one, and the pieces around it.
 TEST_F(FieldText, WordsAndCharactersAroundTheCaret) {
     struct TCase {
         TTextCase Text;
@@ -131,15 +131,15 @@ TEST_F(FieldText, WordsAndCharactersAroundTheCaret) {
     const TTextCase two{QStringLiteral("abc def"), 4};
     const TTextCase cyrillic{QStringLiteral("Конус, круг."), 12};
     const TCase cases[] = {
-        {two, TAsk::taAt, 0, QAccessible::WordBoundary, {QStringLiteral("abc"), 0, 3}},
-        {two, TAsk::taAt, 2, QAccessible::WordBoundary, {QStringLiteral("abc"), 0, 3}},
-        {two, TAsk::taAt, 3, QAccessible::WordBoundary, {QStringLiteral(" "), 3, 4}},
+        {two, TAsk::taAt, 0, QAccessible::WordBoundary, {QStringLiteral("abc "), 0, 4}},
+        {two, TAsk::taAt, 2, QAccessible::WordBoundary, {QStringLiteral("abc "), 0, 4}},
+        {two, TAsk::taAt, 3, QAccessible::WordBoundary, {QStringLiteral("abc "), 0, 4}},
         {two, TAsk::taAt, 7, QAccessible::WordBoundary, {QStringLiteral("def"), 4, 7}},
         {two, TAsk::taAt, -1, QAccessible::WordBoundary, {QStringLiteral("def"), 4, 7}},
         {two, TAsk::taAt, -2, QAccessible::WordBoundary, {QStringLiteral("def"), 4, 7}},
-        {two, TAsk::taBefore, 7, QAccessible::WordBoundary, {QStringLiteral(" "), 3, 4}},
-        {two, TAsk::taBefore, 4, QAccessible::WordBoundary, {QStringLiteral(" "), 3, 4}},
-        {two, TAsk::taAfter, 0, QAccessible::WordBoundary, {QStringLiteral(" "), 3, 4}},
+        {two, TAsk::taBefore, 7, QAccessible::WordBoundary, {QStringLiteral("abc "), 0, 4}},
+        {two, TAsk::taBefore, 4, QAccessible::WordBoundary, {QStringLiteral("abc "), 0, 4}},
+        {two, TAsk::taAfter, 0, QAccessible::WordBoundary, {QStringLiteral("def"), 4, 7}},
         {two, TAsk::taAfter, 7, QAccessible::WordBoundary, {QString(), 7, 7}},
         {two, TAsk::taAt, 7, QAccessible::CharBoundary, {QString(), 7, 7}},
         {two, TAsk::taBefore, 7, QAccessible::CharBoundary, {QStringLiteral("f"), 6, 7}},
@@ -149,9 +149,14 @@ TEST_F(FieldText, WordsAndCharactersAroundTheCaret) {
         {two, TAsk::taAt, 7, QAccessible::NoBoundary, {QStringLiteral("abc def"), 0, 7}},
         {two, TAsk::taAt, 8, QAccessible::WordBoundary, {QString(), -1, -1}},
         {two, TAsk::taAt, -3, QAccessible::WordBoundary, {QString(), -1, -1}},
-        {cyrillic, TAsk::taAt, 6, QAccessible::WordBoundary, {QStringLiteral(", "), 5, 7}},
-        {cyrillic, TAsk::taAt, -2, QAccessible::WordBoundary, {QStringLiteral("."), 11, 12}},
-        {cyrillic, TAsk::taBefore, 11, QAccessible::WordBoundary, {QStringLiteral("круг"), 7, 11}},
+        {cyrillic, TAsk::taAt, 6, QAccessible::WordBoundary, {QStringLiteral("Конус, "), 0, 7}},
+        {cyrillic, TAsk::taAt, -2, QAccessible::WordBoundary, {QStringLiteral("круг."), 7, 12}},
+        {cyrillic, TAsk::taBefore, 11, QAccessible::WordBoundary, {QStringLiteral("Конус, "), 0, 7}},
+        {{QStringLiteral("  Шар"), 0},
+         TAsk::taAt,
+         1,
+         QAccessible::WordBoundary,
+         {QStringLiteral("  "), 0, 2}},
         {{QString(), 0}, TAsk::taAt, 0, QAccessible::WordBoundary, {QString(), 0, 0}},
         {{QString(), 0}, TAsk::taAt, -1, QAccessible::SentenceBoundary, {QString(), 0, 0}},
     };
