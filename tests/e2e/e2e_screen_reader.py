@@ -177,8 +177,9 @@ def words(desk, student):
     back = student.hears("a word back", "ctrl+Left")
     typed = student.hears("typing at the caret", "x")
     a11y = desk.accessibility
-    field = next(node for role, name, node in a11y.controls(SELECTION)
-                 if role in ("text", "entry") and node.get_text_iface() is not None)
+    field = next((node for role, name, node in a11y.controls(SELECTION)
+                  if role in ("text", "entry") and node.get_text_iface() is not None), None)
+    assert field is not None, "the program no longer answers on the bus"
     text = field.get_text_iface()
 
     says(first, "abc")
