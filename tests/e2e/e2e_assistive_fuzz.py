@@ -15,7 +15,7 @@ import tempfile
 import threading
 import time
 
-from desktop import Desktop
+from desktop import Desktop, application_on_bus
 from e2e_start import lines_of, start_with_stand_in_opener
 
 SCREENS = {"Площадь геометрических фигур", "Выбор фигуры", "Начало теста", "ТЕСТ", "Прямоугольник", "Круг",
@@ -34,18 +34,6 @@ def _atspi():
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi, GLib
     return Atspi, GLib
-
-
-def _application(Atspi):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        try:
-            if app is not None and (app.get_name() or "") == "area-tutor":
-                return app
-        except Exception:
-            continue
-    return None
 
 
 def _meet(Atspi, app, pool):
@@ -129,7 +117,7 @@ def client(seed, seconds, report):
     operations = 0
     while time.monotonic() < deadline:
         if operations % 25 == 0 or not pool:
-            app = _application(Atspi)
+            app = application_on_bus(Atspi)
             if app is None:
                 unanswered.append("the program is gone from the bus")
                 break
