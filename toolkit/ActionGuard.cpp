@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace {
+
+// The window a control belongs to: its own, or for a menu, the window of the bar
+// it opens from.
 const QWidget* ScreenWindowOf(const QWidget* control) {
     const QWidget* holder = control;
     while (qobject_cast<const QMenu*>(holder) != nullptr && holder->parentWidget() != nullptr) {
@@ -14,10 +18,13 @@ const QWidget* ScreenWindowOf(const QWidget* control) {
     return holder->window();
 }
 
+// A modal box other than the control's own window is open over it.
 bool BlockedByModalBox(const QWidget* control) {
     const QWidget* modal = QApplication::activeModalWidget();
     return modal != nullptr && modal != control->window() && !modal->isAncestorOf(control);
 }
+
+}  // namespace
 
 bool InputReaches(const QWidget* control) {
     if (control == nullptr || !control->isEnabled() || BlockedByModalBox(control)) {

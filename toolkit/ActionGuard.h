@@ -13,13 +13,6 @@ class QWidget;
 // its window. A menu's items belong to the window of the bar the menu opens from.
 bool InputReaches(const QWidget* control);
 
-// The window a control belongs to: its own, or for a menu, the window of the bar
-// it opens from.
-const QWidget* ScreenWindowOf(const QWidget* control);
-
-// A modal box other than the control's own window is open over it.
-bool BlockedByModalBox(const QWidget* control);
-
 // The action runs in the next turn of the event loop, once the assistive call has
 // had its answer (a command that opens a box would otherwise hold the answer until
 // the box closes), and only if it is still allowed then: of two presses sent

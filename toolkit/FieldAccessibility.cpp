@@ -38,11 +38,13 @@ std::vector<int> Pieces(const QString& text, QAccessible::TextBoundaryType kind)
     }
     QTextBoundaryFinder finder(finderKind, text);
     finder.toStart();
-    // Each step moves strictly forward or ends (-1), so this ends within length steps.
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < length; at = finder.toNextBoundary()) {
+    // Only strictly forward, within the text: this ends within length steps.
+    qsizetype last = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > last && at < length; at = finder.toNextBoundary()) {
+        last = at;
         const bool edge = kind != QAccessible::WordBoundary ||
                           (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem);
-        if (edge && at > cuts.back()) {
+        if (edge) {
             cuts.push_back(static_cast<int>(at));
         }
     }
