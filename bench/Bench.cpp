@@ -12,17 +12,25 @@
 //   --child phases       the program's start-up with every step timed
 //   --child shows PASSES   every screen shown through SwitchScreen, each show
 //                          followed by the show of an empty window of its size
+//   --child cycles N       N cycles through the fifteen screens, each shown through
+//                          SwitchScreen until painted; the heap in use and the
+//                          objects alive after each cycle
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -207,6 +215,114 @@ int RunShows(int passes) {
     return QApplication::exec();
 }
 
+// Every object alive: the top-level widgets' trees and the application's children.
+std::size_t ObjectsAlive() {
+    std::size_t count = QCoreApplication::instance()->findChildren<QObject*>().size();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        count += 1 + static_cast<std::size_t>(window->findChildren<QObject*>().size());
+    }
+    return count;
+}
+
+// The shown button of the window with that caption, case aside.
+QAbstractButton* ButtonCaptioned(QWidget* window, const QString& caption) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->text().remove(QLatin1Char('&')).compare(caption, Qt::CaseInsensitive) == 0) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// The screen on show.
+TForm* OnShow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<TForm*>(window); form != nullptr && form->isVisible()) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+// One step of a cycle: what goes into the selection list first, if anything,
+// the button pressed, and the button of the box that it opens, if any.
+struct TStep {
+    QString ListText;
+    QString Button;
+    QString BoxButton;
+};
+
+// Cycles through the fifteen screens as a user does, by their buttons: a name that
+// is no figure and its message, the theory of every figure page by page, the test
+// and the way out of it by the question's Yes. Each press is made from the event
+// loop once the screen before it has been painted. After each cycle: the heap in
+// use, the resident memory's parts and the objects alive.
+int RunCycles(int cycles) {
+    TApplication application(childArgc, childArgv);
+    const ScreenSet screens(BuildScreen);
+    std::vector<TStep> steps = {{{}, QStringLiteral("Теория"), {}},
+                                {QStringLiteral("x"), QStringLiteral("Выбрать фигуру"), QStringLiteral("OK")},
+                                {QStringLiteral("Прямоугольник"), QStringLiteral("Выбрать фигуру"), {}}};
+    steps.insert(steps.end(), 10, {{}, QStringLiteral("Следующая фигура"), {}});
+    steps.insert(steps.end(), {{{}, QStringLiteral("В начальное меню"), {}},
+                               {{}, QStringLiteral("Тестирование"), {}},
+                               {{}, QStringLiteral("НАЧАТЬ ТЕСТ"), {}},
+                               {{}, QStringLiteral("Выход из теста"), QStringLiteral("Yes")}});
+    std::unique_ptr<TPaintWatch> watch;
+    std::size_t step = 0;
+    std::function<void()> next;
+    std::function<void()> answer;
+    const auto nextOnPaint = [&](QWidget* window) {
+        watch = std::make_unique<TPaintWatch>(window, [&](TClock::time_point) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), next, Qt::QueuedConnection);
+        });
+    };
+    next = [&] {
+        if (step > 0 && step % steps.size() == 0) {
+            const std::size_t cycle = step / steps.size();
+            std::printf("cycle %zu %zu %s %zu\n", cycle, mallinfo2().uordblks, ResidentParts().c_str(),
+                        ObjectsAlive());
+            if (cycle == static_cast<std::size_t>(cycles)) {
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+                return;
+            }
+        }
+        const TStep& now = steps[step++ % steps.size()];
+        TForm* from = OnShow();
+        QAbstractButton* button = from != nullptr ? ButtonCaptioned(from, now.Button) : nullptr;
+        if (button == nullptr) {
+            std::fprintf(stderr, "no button %s on show\n", qPrintable(now.Button));
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (!now.ListText.isEmpty()) {
+            from->findChild<QComboBox*>()->setEditText(now.ListText);
+        }
+        if (!now.BoxButton.isEmpty()) {
+            // Answered from within the box's own loop, once it has been painted.
+            answer = [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                QAbstractButton* yes = box != nullptr ? ButtonCaptioned(box, now.BoxButton) : nullptr;
+                if (yes == nullptr || !box->windowHandle()->isExposed()) {
+                    QTimer::singleShot(5, QCoreApplication::instance(), answer);
+                    return;
+                }
+                QTimer::singleShot(5, yes, &QAbstractButton::click);
+            };
+            QMetaObject::invokeMethod(QCoreApplication::instance(), answer, Qt::QueuedConnection);
+        }
+        button->click();
+        if (TForm* to = OnShow(); to != from) {
+            nextOnPaint(to);
+        } else {  // the box said no figure has that name
+            QMetaObject::invokeMethod(QCoreApplication::instance(), next, Qt::QueuedConnection);
+        }
+    };
+    nextOnPaint(TForm::MainForm());
+    return application.Run();
+}
+
 int RunChild(const std::vector<std::string>& args) {
     const std::string& mode = args.at(0);
     if (mode == "program" || mode == "program-tour") {
@@ -221,6 +337,9 @@ int RunChild(const std::vector<std::string>& args) {
     if (mode == "shows") {
         return RunShows(std::stoi(args.at(1)));
     }
+    if (mode == "cycles") {
+        return RunCycles(std::stoi(args.at(1)));
+    }
     std::fprintf(stderr, "unknown child mode %s\n", mode.c_str());
     return 2;
 }
@@ -234,6 +353,7 @@ struct TChildRun {
     std::map<std::string, std::vector<std::string>> Values;  // first word of a line -> the lines' rest
     std::vector<std::vector<std::string>> Shows;
     std::vector<std::vector<std::string>> Phases;
+    std::vector<std::vector<std::string>> Cycles;
 };
 
 std::vector<std::string> Words(const std::string& line) {
@@ -303,6 +423,8 @@ TChildRun RunChildProcess(const std::vector<std::string>& args) {
             run.Shows.push_back(words);
         } else if (key == "phase") {
             run.Phases.push_back(words);
+        } else if (key == "cycle") {
+            run.Cycles.push_back(words);
         } else {
             run.Values[key] = words;
         }
@@ -352,8 +474,35 @@ int RunPhasesReport(int runs) {
     return 0;
 }
 
+// The memory's growth through many cycles of all fifteen screens, per cycle, after
+// the first twenty, which fill the caches that are meant to fill.
+int RunCyclesReport(int cycles) {
+    const TChildRun run = RunChildProcess({"cycles", std::to_string(cycles)});
+    constexpr std::size_t Settled = 20;
+    if (run.Cycles.size() <= Settled) {
+        std::fprintf(stderr, "--cycles needs more than %zu cycles\n", Settled);
+        return 2;
+    }
+    // cycle, heap in use (bytes), anonymous, file and shared resident memory (kB), objects alive
+    const std::vector<std::string>& from = run.Cycles[Settled - 1];
+    const std::vector<std::string>& to = run.Cycles.back();
+    const double span = std::stod(to.at(0)) - std::stod(from.at(0));
+    const auto growth = [&](std::size_t at, double unit) {
+        return (std::stod(to.at(at)) - std::stod(from.at(at))) * unit / span;
+    };
+    std::printf("Memory through %d cycles of the fifteen screens by their buttons (two boxes a cycle)\n", cycles);
+    std::printf("  heap in use %.1f -> %.1f MB from cycle %s to %s: %+.2f kB a cycle\n",
+                std::stod(from.at(1)) / 1048576.0, std::stod(to.at(1)) / 1048576.0, from.at(0).c_str(),
+                to.at(0).c_str(), growth(1, 1.0 / 1024.0));
+    std::printf("  resident heap and stacks %.1f -> %.1f MB: %+.2f kB a cycle; objects alive %s -> %s\n",
+                std::stod(from.at(2)) / 1024.0, std::stod(to.at(2)) / 1024.0, growth(2, 1.0), from.at(5).c_str(),
+                to.at(5).c_str());
+    return 0;
+}
+
 struct TOptions {
     int Phases = 0;
+    int Cycles = 0;
     int Startups = 21;
     int ShowRuns = 7;
     int Passes = 8;
@@ -477,6 +626,8 @@ int main(int argc, char** argv) {
         const int value = std::stoi(argv[i + 1]);
         if (option == "--phases") {
             options.Phases = value;
+        } else if (option == "--cycles") {
+            options.Cycles = value;
         } else if (option == "--startups") {
             options.Startups = value;
         } else if (option == "--show-runs") {
@@ -484,13 +635,16 @@ int main(int argc, char** argv) {
         } else if (option == "--passes") {
             options.Passes = std::max(2, value);
         } else {
-            std::fprintf(stderr, "usage: %s [--startups N] [--show-runs N] [--passes N] | --phases N\n",
+            std::fprintf(stderr, "usage: %s [--startups N] [--show-runs N] [--passes N] | --phases N | --cycles N\n",
                          argv[0]);
             return 2;
         }
     }
     if (options.Phases > 0) {
         return RunPhasesReport(options.Phases);
+    }
+    if (options.Cycles > 0) {
+        return RunCyclesReport(options.Cycles);
     }
     return RunDriver(options);
 }
