@@ -13,7 +13,7 @@
 void SetUpToolkit(QApplication& app) {
     InstallFontSubstitutes();
     InstallAccessibility();
-    QApplication::setStyle(new TStyle);
+    QApplication::setStyle(new TStyle(StyleAskedFor()));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(WindowFont());
     app.setQuitOnLastWindowClosed(false);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's style: Fusion, with the hint delay of the layouts, captions only
+// The program's style: Fusion (or the style -style names), with the hint delay of the layouts, captions only
 // on the boxes' buttons, the tool bar's extension icons drawn in code
 // (ExtensionIcon.h), texts drawn from kept layouts (TextLayouts.h), disabled texts
 // as the classic look draws them (DisabledText.h). Everything else is Fusion's.
@@ -9,7 +9,8 @@
 
 class TStyle : public QProxyStyle {
 public:
-    TStyle();
+    // Over the toolkit's style of that name (-style), Fusion when there is none.
+    explicit TStyle(const QString& base = {});
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
