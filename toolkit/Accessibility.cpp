@@ -17,6 +17,8 @@
 #include <QStyleOptionButton>
 #include <QVariant>
 
+#include "toolkit/AfterFirstPaint.h"
+
 namespace {
 
 constexpr const char* KindProperty = "tutorAccessibleKind";
@@ -104,6 +106,7 @@ public:
     }
 
     void doAction(const QString& action) override {
+        FinishStartUp();
         if (BlockedByModalBox(widget())) {
             return;
         }
@@ -212,6 +215,7 @@ public:
     }
 
     void doAction(const QString& action) override {
+        FinishStartUp();
         QWidget* owner = Owner();
         if (owner == nullptr || !item_->isEnabled() || BlockedByModalBox(owner)) {
             return;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "toolkit/AfterFirstPaint.h"
+
 #ifndef TUTOR_VERSION
 #define TUTOR_VERSION "0"
 #endif
@@ -86,7 +88,10 @@ void SetUpDesktopSession(QApplication& app) {
     // windows start with the program's own and take the theme's once the start
     // screen is up.
     QApplication::setWindowIcon(OwnIcon());
-    QTimer::singleShot(ThemeIconDelayMs, &app, [] { QApplication::setWindowIcon(ProgramIcon()); });
+    QTimer::singleShot(ThemeIconDelayMs, &app, [] {
+        FinishStartUp();
+        QApplication::setWindowIcon(ProgramIcon());
+    });
     // Every text of the program is Russian, whatever the user's language: so are
     // the toolkit's own (a text field's context menu, for one).
     auto* translator = new QTranslator(&app);
