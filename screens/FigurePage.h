@@ -2,7 +2,7 @@
 #pragma once
 // A figure page, built from its layout table: the window of its figure, then each
 // control of the table in order (which is also drawing order), the menu every page
-// has, and the commands of its buttons and menu items. TForm3..TForm13 are each a
+// has, and the commands of its buttons and menu items. TRectanglePage..TPrismPage are each a
 // table and nothing more; the texts and pictures come from the figure catalogue.
 
 #include <QChar>
@@ -122,14 +122,14 @@ class TFigurePage : public TForm {
 public:
     TFigurePage(ScreenSet& screens, const FigurePage::TPageLayout& layout);
 
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;  // not on the last page
-    QPushButton* Button4 = nullptr;  // not on the first page
-    QMenu* N1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N4 = nullptr;
+    QPushButton* BackButton = nullptr;      // Button1
+    QPushButton* StartButton = nullptr;     // Button2
+    QPushButton* NextButton = nullptr;      // Button3; not on the last page
+    QPushButton* PreviousButton = nullptr;  // Button4; not on the first page
+    QMenu* GoMenu = nullptr;                // N1
+    QAction* BackItem = nullptr;            // N2
+    QAction* StartItem = nullptr;           // N3
+    QAction* HelpItem = nullptr;            // N4
 
 private:
     void Add(const FigurePage::TPageControl& control);
