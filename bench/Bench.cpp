@@ -138,18 +138,28 @@ int RunPhases() {
 
 // The floor: a plain window with one label, shown by the loop's first act as the program's is.
 int RunBare(int width, int height) {
+    const auto mark = [](const char* what) {
+        std::printf("phase %s %lld\n", what, SinceEpochNs(TClock::now()));
+    };
+    mark("main");
     QApplication app(childArgc, childArgv);
+    mark("application");
     QWidget window;
     window.resize(width, height);
     QLabel label(QStringLiteral("Площадь геометрических фигур"), &window);
     label.move(16, 48);
+    mark("window");
     TPaintWatch watch(&window, [&](TClock::time_point at) {
-        std::printf("painted %lld\ncpu %.3f\nrss %ld\nparts %s\n", SinceEpochNs(at), ProcessorMs(),
-                    PeakResidentKb(), ResidentParts().c_str());
+        std::printf("phase painted %lld\npainted %lld\ncpu %.3f\nrss %ld\nparts %s\n", SinceEpochNs(at),
+                    SinceEpochNs(at), ProcessorMs(), PeakResidentKb(), ResidentParts().c_str());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
-    QTimer::singleShot(0, [&] { window.show(); });
+    QTimer::singleShot(0, [&] {
+        mark("loop");
+        window.show();
+        mark("shown");
+    });
     return QApplication::exec();
 }
 
@@ -351,27 +361,40 @@ const char* Verdict(bool within) {
     return within ? "ok" : "OVER";
 }
 
-// Prints the median moment of each start-up phase, from exec, over runs runs.
+// Prints the median moment of each start-up phase, from exec, over runs runs of
+// the program and as many of the bare window, alternating.
 int RunPhasesReport(int runs) {
-    std::vector<std::string> order;
-    std::map<std::string, std::vector<double>> at;
-    for (int i = 0; i < runs; ++i) {
-        const TChildRun run = RunChildProcess({"phases"});
-        for (const std::vector<std::string>& phase : run.Phases) {
-            if (at.find(phase.at(0)) == at.end()) {
-                order.push_back(phase.at(0));
+    struct TPhases {
+        std::vector<std::string> Order;
+        std::map<std::string, std::vector<double>> At;
+        void Add(const TChildRun& run) {
+            for (const std::vector<std::string>& phase : run.Phases) {
+                if (At.find(phase.at(0)) == At.end()) {
+                    Order.push_back(phase.at(0));
+                }
+                At[phase.at(0)].push_back(
+                    static_cast<double>(std::stoll(phase.at(1)) - SinceEpochNs(run.Started)) / 1e6);
             }
-            at[phase.at(0)].push_back(
-                static_cast<double>(std::stoll(phase.at(1)) - SinceEpochNs(run.Started)) / 1e6);
         }
+        void Print(const char* what, int runs) {
+            std::printf("Start-up phases of %s, ms from exec, median of %d\n", what, runs);
+            double before = 0;
+            for (const std::string& phase : Order) {
+                const double median = Median(At[phase]);
+                std::printf("  %-12s %8.2f  (+%.2f)\n", phase.c_str(), median, median - before);
+                before = median;
+            }
+        }
+    } program, bare;
+    const TChildRun warm = RunChildProcess({"program"});
+    const std::string width = warm.Values.at("size").at(0);
+    const std::string height = warm.Values.at("size").at(1);
+    for (int i = 0; i < runs; ++i) {
+        program.Add(RunChildProcess({"phases"}));
+        bare.Add(RunChildProcess({"bare", width, height}));
     }
-    std::printf("Start-up phases, ms from exec, median of %d\n", runs);
-    double before = 0;
-    for (const std::string& phase : order) {
-        const double median = Median(at[phase]);
-        std::printf("  %-12s %8.2f  (+%.2f)\n", phase.c_str(), median, median - before);
-        before = median;
-    }
+    program.Print("area-tutor", runs);
+    bare.Print("the bare window", runs);
     return 0;
 }
 
