@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 
 #include "toolkit/AfterFirstPaint.h"
+#include "toolkit/OwnIconPixels.h"
 
 #ifndef TUTOR_VERSION
 #define TUTOR_VERSION "0"
@@ -59,8 +62,11 @@ void PrepareDesktopSession(int argc, char** argv) {
 
 QIcon OwnIcon() {
     QIcon own;
-    own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-16.png"), QSize(16, 16));
-    own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-24.png"), QSize(24, 24));
+    for (const TIconPixels& icon : OwnIconPixels) {
+        const QImage image(reinterpret_cast<const uchar*>(icon.Argb), icon.Width, icon.Height,
+                           icon.Width * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_ARGB32);
+        own.addPixmap(QPixmap::fromImage(image));
+    }
     return own;
 }
 
