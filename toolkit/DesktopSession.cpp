@@ -95,7 +95,7 @@ void SetUpDesktopSession(QApplication& app) {
     // screen is up.
     QApplication::setWindowIcon(OwnIcon());
     QTimer::singleShot(ThemeIconDelayMs, &app, [] {
-        FinishStartUp();
+        FinishStartUp();  // the program's own timers come after every screen is built
         QApplication::setWindowIcon(ProgramIcon());
     });
     // Every text of the program is Russian, whatever the user's language: so are

@@ -10,6 +10,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -22,6 +23,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/Screens.h"
 #include "screens/StartScreen.h"
@@ -48,6 +51,8 @@ public:
     explicit TEventLog(QStringList& log) : log_(log) { qApp->installEventFilter(this); }
     ~TEventLog() override { qApp->removeEventFilter(this); }
 
+    std::function<void()> AfterFirstExpose;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
@@ -63,6 +68,12 @@ protected:
                 if (watched == TForm::MainForm() && !painted_) {
                     painted_ = true;
                     log_.push_back(QStringLiteral("paint Form1"));
+                }
+                break;
+            case QEvent::Expose:
+                // Posted as input is: after the expose, before what the expose posts at a lower priority.
+                if (AfterFirstExpose && TForm::MainForm() != nullptr && watched == TForm::MainForm()->windowHandle()) {
+                    QMetaObject::invokeMethod(this, std::exchange(AfterFirstExpose, {}), Qt::QueuedConnection);
                 }
                 break;
             default:
@@ -124,6 +135,9 @@ public:
         return visible;
     }
 
+    // Runs once right after the start screen's first expose has been handled.
+    void AfterFirstExpose(std::function<void()> then) { events_.AfterFirstExpose = std::move(then); }
+
     QStringList Log;
     TScriptedDialogs Boxes;
 
@@ -148,6 +162,14 @@ void ExpectBuiltOnceInOrderBeforeTheRest(const QStringList& log) {
     const qsizetype lastBuild = log.indexOf(QStringLiteral("build Form16"));
     for (qsizetype i = 1; i < lastBuild; ++i) {
         EXPECT_TRUE(log[i].startsWith(QStringLiteral("build "))) << log.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// What is queued is handled: the expose and paint of a window on show, what they post.
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
     }
 }
 
@@ -176,7 +198,7 @@ TEST(StartUp, TheOtherScreensAreBuiltAfterTheStartScreensFirstPaintEachOnceInOrd
     // Nothing builds them again: not input, not a later paint.
     SendMouse(start.Start().Client(), QEvent::MouseMove);
     start.Start().update();
-    QTest::qWait(20);
+    Settle();
     EXPECT_EQ(start.Log.filter(QStringLiteral("build ")).size(), 15);
 }
 
@@ -228,18 +250,25 @@ TEST(StartUp, InputBeforeTheRestIsBuiltIsHandledOnlyOnceEveryScreenIsBuilt) {
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(c.What) + (painted ? ", after the first paint" : ", before the first paint"));
             TTwoStepStart start;
+            std::optional<bool> builtBefore;
+            const auto send = [&] {
+                builtBefore = start.Screens().Complete();
+                c.Send(start.Start());
+            };
             if (painted) {
-                QApplication::processEvents();  // the expose, not yet what it posts
+                start.AfterFirstExpose(send);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return builtBefore.has_value(); }));
                 ASSERT_TRUE(start.Log.contains(QStringLiteral("paint Form1")));
-                ASSERT_FALSE(start.Screens().Complete());
+            } else {
+                send();
             }
-            c.Send(start.Start());
+            EXPECT_EQ(builtBefore, false);
             ASSERT_TRUE(start.Screens().Complete());
             ExpectBuiltOnceInOrderBeforeTheRest(start.Log.filter(QRegularExpression(QStringLiteral("^(?!paint)"))));
             EXPECT_TRUE(start.Log.last().startsWith(QStringLiteral("event "))) << "the input did not come";
             EXPECT_EQ(start.VisibleScreens(), c.VisibleAfter);
             // The paint's own turn comes and builds nothing more.
-            QTest::qWait(20);
+            Settle();
             EXPECT_EQ(start.Log.filter(QStringLiteral("build ")).size(), 15);
         }
     }
@@ -248,10 +277,13 @@ TEST(StartUp, InputBeforeTheRestIsBuiltIsHandledOnlyOnceEveryScreenIsBuilt) {
 // F1 on the window on show, its paint done and the rest not yet built.
 TEST(StartUp, AHelpKeyBeforeTheRestIsBuiltIsAnsweredOnceEveryScreenIsBuilt) {
     TTwoStepStart start;
-    QApplication::processEvents();
-    ASSERT_TRUE(start.Log.contains(QStringLiteral("paint Form1")));
-    ASSERT_FALSE(start.Screens().Complete());
-    QTest::keyClick(&start.Start(), Qt::Key_F1);
+    std::optional<bool> builtBefore;
+    start.AfterFirstExpose([&] {
+        builtBefore = start.Screens().Complete();
+        QTest::keyClick(&start.Start(), Qt::Key_F1);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return builtBefore.has_value(); }));
+    EXPECT_EQ(builtBefore, false);
     ASSERT_TRUE(start.Screens().Complete());
     ASSERT_EQ(start.Log.count(QStringLiteral("help")), 1) << start.Log.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(start.Log.indexOf(QStringLiteral("help")), start.Log.indexOf(QStringLiteral("build Form16")));
