@@ -29,7 +29,7 @@ const TFormLayout WindowLayout{
 };
 
 const TLabelStyle Explanation{.Transparent = true, .WordWrap = true, .AutoSize = true, .Centred = true};
-// The credit line stands on the panel's sky blue (the classic look).
+// The credit line is opaque, on the panel's own sky blue.
 const TLabelStyle Credit{.Transparent = false, .WordWrap = false, .AutoSize = true, .Centred = false};
 
 QFont BigButtonFont() {
@@ -64,7 +64,7 @@ TStartScreen::TStartScreen(ScreenSet& screens) : TForm(screens, WindowLayout) {
         QStringLiteral("По нажатию вы перейдете в режим тестирования для проверки своих знаний "
                        "формул по нахождению площади геометрических фигур"));
 
-    // The stand-in face is wider than the layout's; keep the big captions whole.
+    // The stand-in face runs wider than MS Sans Serif; keep the big captions whole.
     FitCaption(TheoryButton);
     FitCaption(TestingButton);
 

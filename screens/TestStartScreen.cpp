@@ -41,7 +41,7 @@ TTestStartScreen::TTestStartScreen(ScreenSet& screens) : TForm(screens, WindowLa
     const QFont large = MakeFont(MsSansSerif, 32, true);
     const QFont windowFont = WindowFont();
 
-    // The reference face puts the longest of the three lines into the label's
+    // MS Sans Serif puts the longest of the three lines into the label's
     // width; a stand-in face that is a little wider is narrowed just enough that
     // the text breaks where it was meant to break.
     InstructionLabel =
