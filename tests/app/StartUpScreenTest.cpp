@@ -10,7 +10,6 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QExposeEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QMouseEvent>
