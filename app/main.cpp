@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: sets up the toolkit, builds the fifteen screens hidden, shows the
-// start screen and runs until it is closed; exits with 0. Its own options are
-// --help and --version (-h, -v); the toolkit's pass through to it.
+// The program: sets up the toolkit, builds the start screen and shows it; builds
+// the fourteen other screens, hidden, right after its first paint and before any
+// input; runs until it is closed; exits with 0. Its own options are --help and
+// --version (-h, -v); the toolkit's pass through to it.
 
 #include "app/Screens.h"
 #include "core/CommandLine.h"
@@ -15,6 +16,6 @@ int main(int argc, char** argv) {
     }
     TApplication application(argc, argv);
     WarnOfArgumentsLeft(argc, argv, ToolkitOptions());  // options the platform in use does not take
-    const ScreenSet screens(BuildScreen);
-    return application.Run();
+    ScreenSet screens(BuildScreen, ScreenSet::FirstOnly);
+    return application.Run([&screens] { screens.BuildRest(); });
 }

@@ -4,8 +4,9 @@
 // noisy, absolute times say little. Needs a display (bench/run starts Xvfb).
 //
 // The driver starts this same program again in child modes:
-//   --child program        as area-tutor's main: set up, build the fifteen screens,
-//                          run the loop; reports the start screen's first paint
+//   --child program        as area-tutor's main: set up, build the start screen,
+//                          run the loop, build the other screens after its first
+//                          paint; reports that paint and the moment all are built
 //   --child program-tour   the same, then shows every other screen once; reports
 //                          the peak memory of a run that has seen every screen
 //   --child bare W H       one plain window of W x H with one label, nothing else
@@ -40,6 +41,7 @@
 #include "bench/PaintWatch.h"
 #include "core/ScreenSet.h"
 #include "core/SwitchScreen.h"
+#include "toolkit/AfterFirstPaint.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -75,14 +77,29 @@ void TourScreens(const ScreenSet& screens) {
     }
 }
 
-// The program as app/main.cpp runs it, watched from outside its code.
+// The program as app/main.cpp runs it, watched from outside its code: the start
+// screen's first paint, then the moment every screen is built.
 int RunProgram(bool tour) {
     TApplication application(childArgc, childArgv);
-    const ScreenSet screens(BuildScreen);
+    ScreenSet screens(BuildScreen, ScreenSet::FirstOnly);
     TForm* main = TForm::MainForm();
+    std::string painted;
     TPaintWatch watch(main, [&](TClock::time_point at) {
-        std::printf("painted %lld\ncpu %.3f\nrss %ld\nparts %s\nsize %d %d\n", SinceEpochNs(at),
-                    ProcessorMs(), PeakResidentKb(), ResidentParts().c_str(), main->width(), main->height());
+        char line[512];
+        std::snprintf(line, sizeof line, "painted %lld\ncpu %.3f\nrss %ld\nparts %s\nsize %d %d\n",
+                      SinceEpochNs(at), ProcessorMs(), PeakResidentKb(), ResidentParts().c_str(), main->width(),
+                      main->height());
+        painted = line;
+    });
+    return application.Run([&] {
+        screens.BuildRest();
+        const TClock::time_point ready = TClock::now();
+        if (painted.empty()) {
+            std::fprintf(stderr, "every screen was built before the start screen was painted\n");
+            std::exit(1);
+        }
+        std::printf("%sready %lld\nready_cpu %.3f\nready_rss %ld\n", painted.c_str(), SinceEpochNs(ready),
+                    ProcessorMs(), PeakResidentKb());
         if (tour) {
             TourScreens(screens);
             std::printf("tour_rss %ld\ntour_parts %s\n", PeakResidentKb(), ResidentParts().c_str());
@@ -90,7 +107,6 @@ int RunProgram(bool tour) {
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
-    return application.Run();
 }
 
 // Where start-up's time goes: the same steps as RunProgram, each one timed.
@@ -103,14 +119,20 @@ int RunPhases() {
     mark("application");
     SetUpToolkit(app);
     mark("toolkit");
-    const ScreenSet screens([&](TScreenId id, ScreenSet& set) {
+    const ScreenSet::TBuilder build = [&](TScreenId id, ScreenSet& set) {
         std::unique_ptr<TScreen> screen = BuildScreen(id, set);
         mark(std::string(ScreenName(id)).c_str());
         return screen;
-    });
+    };
+    ScreenSet screens(build, ScreenSet::FirstOnly);
     TForm* main = TForm::MainForm();
     TPaintWatch watch(main, [&](TClock::time_point at) {
         std::printf("phase painted %lld\n", SinceEpochNs(at));
+    });
+    AfterFirstPaint([&] {
+        mark("after-paint");
+        screens.BuildRest();
+        mark("ready");
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
@@ -124,18 +146,28 @@ int RunPhases() {
 
 // The floor: a plain window with one label, shown by the loop's first act as the program's is.
 int RunBare(int width, int height) {
+    const auto mark = [](const char* what) {
+        std::printf("phase %s %lld\n", what, SinceEpochNs(TClock::now()));
+    };
+    mark("main");
     QApplication app(childArgc, childArgv);
+    mark("application");
     QWidget window;
     window.resize(width, height);
     QLabel label(QStringLiteral("Площадь геометрических фигур"), &window);
     label.move(16, 48);
+    mark("window");
     TPaintWatch watch(&window, [&](TClock::time_point at) {
-        std::printf("painted %lld\ncpu %.3f\nrss %ld\nparts %s\n", SinceEpochNs(at), ProcessorMs(),
-                    PeakResidentKb(), ResidentParts().c_str());
+        std::printf("phase painted %lld\npainted %lld\ncpu %.3f\nrss %ld\nparts %s\n", SinceEpochNs(at),
+                    SinceEpochNs(at), ProcessorMs(), PeakResidentKb(), ResidentParts().c_str());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
-    QTimer::singleShot(0, [&] { window.show(); });
+    QTimer::singleShot(0, [&] {
+        mark("loop");
+        window.show();
+        mark("shown");
+    });
     return QApplication::exec();
 }
 
@@ -432,9 +464,10 @@ TChildRun RunChildProcess(const std::vector<std::string>& args) {
     return run;
 }
 
-double StartupMs(const TChildRun& run) {
-    const long long painted = std::stoll(run.Values.at("painted").at(0));
-    return static_cast<double>(painted - SinceEpochNs(run.Started)) / 1e6;
+// From exec to the moment reported under that key.
+double StartupMs(const TChildRun& run, const char* moment = "painted") {
+    const long long at = std::stoll(run.Values.at(moment).at(0));
+    return static_cast<double>(at - SinceEpochNs(run.Started)) / 1e6;
 }
 
 double Median(std::vector<double> values) {
@@ -450,27 +483,40 @@ const char* Verdict(bool within) {
     return within ? "ok" : "OVER";
 }
 
-// Prints the median moment of each start-up phase, from exec, over runs runs.
+// Prints the median moment of each start-up phase, from exec, over runs runs of
+// the program and as many of the bare window, alternating.
 int RunPhasesReport(int runs) {
-    std::vector<std::string> order;
-    std::map<std::string, std::vector<double>> at;
-    for (int i = 0; i < runs; ++i) {
-        const TChildRun run = RunChildProcess({"phases"});
-        for (const std::vector<std::string>& phase : run.Phases) {
-            if (at.find(phase.at(0)) == at.end()) {
-                order.push_back(phase.at(0));
+    struct TPhases {
+        std::vector<std::string> Order;
+        std::map<std::string, std::vector<double>> At;
+        void Add(const TChildRun& run) {
+            for (const std::vector<std::string>& phase : run.Phases) {
+                if (At.find(phase.at(0)) == At.end()) {
+                    Order.push_back(phase.at(0));
+                }
+                At[phase.at(0)].push_back(
+                    static_cast<double>(std::stoll(phase.at(1)) - SinceEpochNs(run.Started)) / 1e6);
             }
-            at[phase.at(0)].push_back(
-                static_cast<double>(std::stoll(phase.at(1)) - SinceEpochNs(run.Started)) / 1e6);
         }
+        void Print(const char* what, int runs) {
+            std::printf("Start-up phases of %s, ms from exec, median of %d\n", what, runs);
+            double before = 0;
+            for (const std::string& phase : Order) {
+                const double median = Median(At[phase]);
+                std::printf("  %-12s %8.2f  (+%.2f)\n", phase.c_str(), median, median - before);
+                before = median;
+            }
+        }
+    } program, bare;
+    const TChildRun warm = RunChildProcess({"program"});
+    const std::string width = warm.Values.at("size").at(0);
+    const std::string height = warm.Values.at("size").at(1);
+    for (int i = 0; i < runs; ++i) {
+        program.Add(RunChildProcess({"phases"}));
+        bare.Add(RunChildProcess({"bare", width, height}));
     }
-    std::printf("Start-up phases, ms from exec, median of %d\n", runs);
-    double before = 0;
-    for (const std::string& phase : order) {
-        const double median = Median(at[phase]);
-        std::printf("  %-12s %8.2f  (+%.2f)\n", phase.c_str(), median, median - before);
-        before = median;
-    }
+    program.Print("area-tutor", runs);
+    bare.Print("the bare window", runs);
     return 0;
 }
 
@@ -500,6 +546,10 @@ int RunCyclesReport(int cycles) {
     return 0;
 }
 
+// Start-up targets, as ratios to the bare window's first paint.
+constexpr double FirstPaintBound = 1.15;
+constexpr double ReadyBound = 1.35;
+
 struct TOptions {
     int Phases = 0;
     int Cycles = 0;
@@ -516,6 +566,7 @@ int RunDriver(const TOptions& options) {
     RunChildProcess({"bare", width, height});
 
     std::vector<double> programMs, bareMs, programCpu, bareCpu, programKb, bareKb;
+    std::vector<double> readyMs, readyCpu, readyKb;
     // anonymous, file and shared resident memory: of the bare window, at the first paint, after every screen
     std::vector<double> parts[3][3];
     const auto addParts = [&](int which, const std::vector<std::string>& words) {
@@ -527,7 +578,10 @@ int RunDriver(const TOptions& options) {
         const TChildRun program = RunChildProcess({"program"});
         const TChildRun bare = RunChildProcess({"bare", width, height});
         programMs.push_back(StartupMs(program));
+        readyMs.push_back(StartupMs(program, "ready"));
         bareMs.push_back(StartupMs(bare));
+        readyCpu.push_back(std::stod(program.Values.at("ready_cpu").at(0)));
+        readyKb.push_back(std::stod(program.Values.at("ready_rss").at(0)));
         programCpu.push_back(std::stod(program.Values.at("cpu").at(0)));
         bareCpu.push_back(std::stod(bare.Values.at("cpu").at(0)));
         programKb.push_back(std::stod(program.Values.at("rss").at(0)));
@@ -547,20 +601,29 @@ int RunDriver(const TOptions& options) {
     const double startRatio = startProgram / startBare;
     std::printf("Start-up, exec to the first paint of the start screen (%s x %s), median of %d\n",
                 width.c_str(), height.c_str(), options.Startups);
-    std::printf("  area-tutor %.1f ms, bare window %.1f ms: ratio %.2f (at most 1.3: %s)\n", startProgram,
-                startBare, startRatio, Verdict(startRatio <= 1.3));
+    std::printf("  area-tutor %.1f ms, bare window %.1f ms: ratio %.2f (at most %.2f: %s)\n", startProgram,
+                startBare, startRatio, FirstPaintBound, Verdict(startRatio <= FirstPaintBound));
     // Less disturbed by other work on a shared machine than the time on the clock.
     std::printf("  processor time: area-tutor %.1f ms, bare window %.1f ms: ratio %.2f\n", Median(programCpu),
                 Median(bareCpu), Median(programCpu) / Median(bareCpu));
+    const double readyProgram = Median(readyMs);
+    const double readyRatio = readyProgram / startBare;
+    std::printf("Ready, exec until every screen is built, beside the bare window's first paint, median of %d\n",
+                options.Startups);
+    std::printf("  area-tutor %.1f ms (%.1f ms after its first paint): ratio %.2f (at most %.2f: %s)\n",
+                readyProgram, readyProgram - startProgram, readyRatio, ReadyBound, Verdict(readyRatio <= ReadyBound));
+    std::printf("  processor time: area-tutor %.1f ms: ratio %.2f\n", Median(readyCpu),
+                Median(readyCpu) / Median(bareCpu));
 
     const double extraStartMb = (Median(programKb) - Median(bareKb)) / 1024.0;
     const double extraTourMb = (Median(tourKb) - Median(bareKb)) / 1024.0;
     std::printf("Peak resident memory, median\n");
     std::printf(
-        "  bare window %.1f MB; area-tutor at its first paint %.1f MB (+%.1f MB), after showing every "
-        "screen %.1f MB (+%.1f MB) (at most +12 MB: %s)\n",
-        Median(bareKb) / 1024.0, Median(programKb) / 1024.0, extraStartMb, Median(tourKb) / 1024.0,
-        extraTourMb, Verdict(std::max(extraStartMb, extraTourMb) <= 12.0));
+        "  bare window %.1f MB; area-tutor at its first paint %.1f MB (+%.1f MB), every screen built %.1f MB "
+        "(+%.1f MB), after showing every screen %.1f MB (+%.1f MB) (at most +12 MB: %s)\n",
+        Median(bareKb) / 1024.0, Median(programKb) / 1024.0, extraStartMb, Median(readyKb) / 1024.0,
+        (Median(readyKb) - Median(bareKb)) / 1024.0, Median(tourKb) / 1024.0, extraTourMb,
+        Verdict(std::max(extraStartMb, extraTourMb) <= 12.0));
     const char* moments[3] = {"bare window", "at the first paint", "after every screen"};
     for (int which = 0; which < 3; ++which) {
         std::printf(
@@ -605,9 +668,11 @@ int RunDriver(const TOptions& options) {
                     Verdict(within));
     }
     std::printf(
-        "Summary: start-up %.2f x; memory +%.1f MB; worst show ratio first %.2f x, later %.2f x: %s\n",
-        startRatio, std::max(extraStartMb, extraTourMb), worstFirst, worstLater,
-        Verdict(startRatio <= 1.3 && std::max(extraStartMb, extraTourMb) <= 12.0 && showsWithin));
+        "Summary: first paint %.2f x, ready %.2f x; memory +%.1f MB; worst show ratio first %.2f x, later %.2f x: "
+        "%s\n",
+        startRatio, readyRatio, std::max(extraStartMb, extraTourMb), worstFirst, worstLater,
+        Verdict(startRatio <= FirstPaintBound && readyRatio <= ReadyBound &&
+                std::max(extraStartMb, extraTourMb) <= 12.0 && showsWithin));
     return 0;
 }
 
