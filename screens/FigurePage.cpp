@@ -132,11 +132,11 @@ TFigurePage::TFigurePage(ScreenSet& screens, const TPageLayout& layout)
         Add(control);
     }
     // A screen reader reads the formula whole, its marks in their places, and the
-    // legend with its letters in their gaps.
+    // legend with its letters in their gaps, by the one reading every formula has.
     if (formula_ != nullptr) {
         formula_->setAccessibleName(FormulaReading(formula_->text(), formulaMarks_));
     }
-    if (legend_ != nullptr && !legendLetters_.empty()) {
+    if (legend_ != nullptr) {
         legend_->setAccessibleName(LegendReading(legend_->text(), legendLetters_));
     }
 
@@ -199,6 +199,9 @@ void TFigurePage::Add(const TPageControl& control) {
             break;
         case TShows::shLegend1:
             legend_ = label;
+            break;
+        case TShows::shLegend2:
+            label->setAccessibleName(LegendReading(label->text(), {}));
             break;
         case TShows::shFormulaMark1:
         case TShows::shFormulaMark2: {

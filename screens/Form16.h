@@ -14,6 +14,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TOptionsGroup;
 class TPictureBox;
 
 class TForm16 : public TForm {
@@ -61,5 +62,6 @@ private:
     // The number 1..4 of the selected option, 0 when none is.
     int SelectedOption() const;
 
+    TOptionsGroup* options_ = nullptr;  // the four options, one group for a screen reader
     TTestRun testRun_;
 };

@@ -230,9 +230,15 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
             EXPECT_EQ(control->font().pixelSize(), c.FontHeight);
         }
         EXPECT_EQ(control->toolTip(), c.Hint);
-        // A screen reader hears the hint after what the question or the result says.
-        EXPECT_TRUE(control->accessibleDescription().endsWith(c.Hint))
-            << control->accessibleDescription().toStdString();
+        // A screen reader hears the hint after what the question or the result says; an
+        // option's with "номер" for "№" and its place among the four.
+        if (c.Hint.contains(u'№')) {
+            EXPECT_EQ(control->accessibleDescription(),
+                      QStringLiteral("Вариант ответа номер %1 из 4").arg(c.Hint.back()));
+        } else {
+            EXPECT_TRUE(control->accessibleDescription().endsWith(c.Hint))
+                << control->accessibleDescription().toStdString();
+        }
     }
     QStringList creationOrder;
     for (QObject* child : form.Client()->children()) {
@@ -296,12 +302,75 @@ TEST(TestScreen, ScreenReaderNamesTheFigureButtonsAndOptions) {
         EXPECT_EQ(box->text(QAccessible::Name), Text(FigureCatalogue::Entry(figure).ListName)) << figure;
         EXPECT_EQ(box->role(), QAccessible::Graphic) << figure;
     }
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             form.Button1, form.Button2, form.Button3, form.Button4, form.RadioButton1, form.RadioButton4}) {
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{form.Button1, form.Button2, form.Button3, form.Button4}) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), button->text());
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.RadioButton2)->text(QAccessible::Name),
-              QStringLiteral("S=П(r*r)"));
+    // The options by their formulas' readings, as the pages read theirs; on screen as written.
+    const char* readings[] = {"эс равно а умножить на бэ", "эс равно пи (эр умножить на эр)",
+                              "эс равно эс основания плюс эс боковой поверхности",
+                              "эс равно пэ умножить на эль (эр плюс эль)"};
+    for (std::size_t i = 0; i < test.Options().size(); ++i) {
+        QRadioButton* option = test.Options()[i];
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(option)->text(QAccessible::Name).toStdString(),
+                  readings[i]);
+        EXPECT_EQ(option->text(), OptionsOf(2, TLoadPoint::lpCreate)[static_cast<qsizetype>(i)]);
+    }
+}
+
+// To a screen reader the four options stand in one group named by the question, in
+// the place of the first option; on screen they keep their parent and order.
+TEST(TestScreen, TheOptionsAreOneGroupNamedByTheQuestion) {
+    TTestScreen test({9, 2});
+    test.Enter();
+    TForm16& form = test.Form;
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(form.RadioButton3);
+    QAccessibleInterface* group = option->parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    const QString question = QStringLiteral("Вопрос номер 1. ") + form.Label3->text() + QStringLiteral(" Конус.");
+    EXPECT_EQ(group->text(QAccessible::Name), question);
+    ASSERT_EQ(group->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(group->child(i)->object(), test.Options()[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+        EXPECT_EQ(group->child(i)->parent(), group);
+    }
+    EXPECT_FALSE(group->state().invisible);
+    EXPECT_EQ(group->rect().topLeft(), form.RadioButton1->mapToGlobal(QPoint(0, 0)));
+
+    // The screen's area holds the group where the first option stood, the options not beside it.
+    QAccessibleInterface* area = group->parent();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->object(), form.Client());
+    QList<QObject*> seen;
+    for (int i = 0; i < area->childCount(); ++i) {
+        seen << area->child(i)->object();
+        EXPECT_EQ(area->indexOfChild(area->child(i)), i);
+    }
+    EXPECT_EQ(seen.indexOf(group->object()), seen.indexOf(form.Button2) + 1);
+    for (QRadioButton* each : test.Options()) {
+        EXPECT_FALSE(seen.contains(each));
+        EXPECT_EQ(each->parentWidget(), form.Client());
+    }
+    const QPoint inside = QAccessible::queryAccessibleInterface(form.RadioButton2)->rect().center();
+    EXPECT_EQ(area->childAt(inside.x(), inside.y()), group);
+    QAccessibleInterface* hit = group->childAt(inside.x(), inside.y());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object(), form.RadioButton2);
+
+    // The next question renames it; the results leave it out of what is on show.
+    test.Answer(1);
+    test.Next();
+    EXPECT_EQ(group->text(QAccessible::Name),
+              QStringLiteral("Вопрос номер 2. ") + form.Label3->text() + QStringLiteral(" Круг."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.RadioButton1)->text(QAccessible::Name),
+              QStringLiteral("эс равно а умножить на бэ"));
+    for (int question = 2; question <= 5; ++question) {
+        test.Answer(1);
+        test.Next();
+    }
+    EXPECT_TRUE(group->state().invisible);
 }
 
 // A question and the result are heard with the button that takes the focus as
@@ -312,7 +381,7 @@ TEST(TestScreen, QuestionsAndTheResultAreHeardWithTheFocusedButton) {
     TForm16& form = test.Form;
     const QString hint = QStringLiteral("Нажмите для принятия ответа");
     const auto heard = [&](int number, TFigureIndex figure) {
-        return QStringLiteral("Вопрос № %1. ").arg(number) + form.Label3->text() + u' ' +
+        return QStringLiteral("Вопрос номер %1. ").arg(number) + form.Label3->text() + u' ' +
                Text(FigureCatalogue::Entry(figure).ListName) + QStringLiteral(". ") + hint;
     };
     EXPECT_EQ(QApplication::focusWidget(), form.Button2);
