@@ -18,8 +18,8 @@ bool IsCyrillicSmall(QChar c) {
 // The Latin letters by the names a Russian school gives them; "П" written for pi.
 QString LetterName(QChar letter) {
     static const char* const names[26] = {
-        "а",  "бэ", "цэ", "дэ", "е",   "эф", "гэ", "аш",        "и",   "йот", "ка",    "эль", "эм",
-        "эн", "о",  "пэ", "ку", "эр",  "эс", "тэ", "у",         "вэ",  "дубль-вэ", "икс", "игрек", "зэт",
+        "а",  "бэ", "цэ", "дэ", "е",  "эф", "гэ", "аш", "и",  "йот",      "ка",  "эль",   "эм",
+        "эн", "о",  "пэ", "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зэт",
     };
     if (letter == u'П') {
         return QStringLiteral("пи");
@@ -104,10 +104,9 @@ bool InWord(const QString& text, qsizetype at) {
 // A Latin letter written inside a Russian word for the Cyrillic one it looks like.
 QString AsCyrillic(const QString& word) {
     static const std::pair<char16_t, char16_t> alike[] = {
-        {u'a', u'а'}, {u'c', u'с'}, {u'e', u'е'}, {u'o', u'о'}, {u'p', u'р'}, {u'x', u'х'},
-        {u'y', u'у'}, {u'k', u'к'}, {u'A', u'А'}, {u'B', u'В'}, {u'C', u'С'}, {u'E', u'Е'},
-        {u'H', u'Н'}, {u'K', u'К'}, {u'M', u'М'}, {u'O', u'О'}, {u'P', u'Р'}, {u'T', u'Т'},
-        {u'X', u'Х'},
+        {u'a', u'а'}, {u'c', u'с'}, {u'e', u'е'}, {u'o', u'о'}, {u'p', u'р'}, {u'x', u'х'}, {u'y', u'у'},
+        {u'k', u'к'}, {u'A', u'А'}, {u'B', u'В'}, {u'C', u'С'}, {u'E', u'Е'}, {u'H', u'Н'}, {u'K', u'К'},
+        {u'M', u'М'}, {u'O', u'О'}, {u'P', u'Р'}, {u'T', u'Т'}, {u'X', u'Х'},
     };
     QString read = word;
     for (QChar& c : read) {

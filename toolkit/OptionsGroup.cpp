@@ -120,8 +120,9 @@ private:
             if (each == nullptr) {
                 continue;
             }
-            TOptionsGroup* group =
-                each->object()->isWidgetType() ? OptionsGroupOf(static_cast<QWidget*>(each->object())) : nullptr;
+            TOptionsGroup* group = each->object()->isWidgetType()
+                                       ? OptionsGroupOf(static_cast<QWidget*>(each->object()))
+                                       : nullptr;
             if (group == nullptr) {
                 children << each;
             } else if (QAccessibleInterface* stand = QAccessible::queryAccessibleInterface(group);

@@ -100,13 +100,15 @@ TEST(FigureReading, TheParallelogramsLegendReadsWithItsLettersInTheirGaps) {
     QLabel* sphereLegend =
         LabelWithText(fixture.Form<TForm>(ScreenName(PageOfFigure(6))), CoreText(sphere.Legends[0]));
     ASSERT_NE(sphereLegend, nullptr);
-    EXPECT_EQ(NameOf(sphereLegend).toStdString(),
-              "где пи равно 3,14 ," + std::string(55, ' ') + "эр - расстояние от центра сферы до поверхности");
+    EXPECT_EQ(NameOf(sphereLegend).toStdString(), "где пи равно 3,14 ," + std::string(55, ' ') +
+                                                      "эр - расстояние от центра сферы до поверхности");
     // The pyramid's second legend, a label of its own, as well.
     const TFigureEntry& pyramid = FigureCatalogue::Entry(8);
-    QLabel* second = LabelWithText(fixture.Form<TForm>(ScreenName(PageOfFigure(8))), CoreText(pyramid.Legends[1]));
+    QLabel* second =
+        LabelWithText(fixture.Form<TForm>(ScreenName(PageOfFigure(8))), CoreText(pyramid.Legends[1]));
     ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(NameOf(second).startsWith(QStringLiteral("эс боковой поверхности равняется"))) << NameOf(second).toStdString();
+    EXPECT_TRUE(NameOf(second).startsWith(QStringLiteral("эс боковой поверхности равняется")))
+        << NameOf(second).toStdString();
 }
 
 }  // namespace
