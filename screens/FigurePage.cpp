@@ -186,8 +186,12 @@ void TFigurePage::Add(const TPageControl& control) {
                              FontOf(control.Font), style);
     switch (control.Shows) {
         case TShows::shHeading:
-            // On arrival a screen reader says the heading, then the page's texts.
             MarkAsHeading(label);
+            break;
+        case TShows::shDefinition1:
+            // On arrival a screen reader says the window's title (the figure), then the
+            // area's name, the definition, then the page's other texts: the figure's
+            // name is not said a second time as the area's.
             SetArrivalText(client, label->text());
             break;
         case TShows::shFormula:

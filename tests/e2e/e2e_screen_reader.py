@@ -126,8 +126,11 @@ def theory(desk, student):
     says(typed, "Круг")
     says_not(typed, "спискак")
     arrival = student.heard["circle page, arrival"]
-    says(arrival, "Круг панель", "Круг - это плоскость ограниченная окружностью.", "эс равно пи эр в квадрате",
+    says(arrival, "Круг рамка", "Круг - это плоскость ограниченная окружностью.", "эс равно пи эр в квадрате",
          "где пи - это 3,14, эр - радиус круга", "Назад в меню выбора фигур")
+    # The figure's name with the window's title, not again as the page's area; the definition once.
+    says_not(arrival, "Круг панель")
+    assert joined(arrival).count("Круг - это плоскость") == 1, arrival
     # The figure and its formula before the focused button.
     text = joined(arrival)
     assert text.index("эс равно пи") < text.index("Назад в меню выбора фигур"), arrival
