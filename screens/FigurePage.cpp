@@ -132,11 +132,11 @@ TFigurePage::TFigurePage(ScreenSet& screens, const TPageLayout& layout)
         Add(control);
     }
     // A screen reader reads the formula whole, its marks in their places, and the
-    // legend with its letters in their gaps.
+    // legend with its letters in their gaps, by the one reading every formula has.
     if (formula_ != nullptr) {
         formula_->setAccessibleName(FormulaReading(formula_->text(), formulaMarks_));
     }
-    if (legend_ != nullptr && !legendLetters_.empty()) {
+    if (legend_ != nullptr) {
         legend_->setAccessibleName(LegendReading(legend_->text(), legendLetters_));
     }
 
@@ -186,8 +186,12 @@ void TFigurePage::Add(const TPageControl& control) {
                              FontOf(control.Font), style);
     switch (control.Shows) {
         case TShows::shHeading:
-            // On arrival a screen reader says the heading, then the page's texts.
             MarkAsHeading(label);
+            break;
+        case TShows::shDefinition1:
+            // On arrival a screen reader says the window's title (the figure), then the
+            // area's name, the definition, then the page's other texts: the figure's
+            // name is not said a second time as the area's.
             SetArrivalText(client, label->text());
             break;
         case TShows::shFormula:
@@ -199,6 +203,9 @@ void TFigurePage::Add(const TPageControl& control) {
             break;
         case TShows::shLegend1:
             legend_ = label;
+            break;
+        case TShows::shLegend2:
+            label->setAccessibleName(LegendReading(label->text(), {}));
             break;
         case TShows::shFormulaMark1:
         case TShows::shFormulaMark2: {

@@ -17,6 +17,8 @@
 #include "toolkit/CoreText.h"
 #include "toolkit/DialogsAndShell.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/FormulaReading.h"
+#include "toolkit/OptionsGroup.h"
 #include "toolkit/PictureBox.h"
 
 namespace {
@@ -56,7 +58,7 @@ static_assert(PictureBoxNames.size() == FigureCount);
 // takes the height of its lines, any other takes the size of its text.
 void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
-    label->setAccessibleName(text);
+    label->setAccessibleName(TextReading(text));
     if (label->wordWrap()) {
         label->setFixedHeight(label->heightForWidth(label->width()));
     } else {
@@ -118,6 +120,13 @@ TTestScreen::TTestScreen(ScreenSet& screens) : TForm(screens, WindowLayout), tes
                              QStringLiteral("Вариант ответа №3"));
     Option4 = AddRadioButton(client, "RadioButton4", QRect(392, 288, 337, 41), QString(), options,
                              QStringLiteral("Вариант ответа №4"));
+    // A screen reader hears each option's place among the four with its hint.
+    const auto radios = Options();
+    for (QRadioButton* radio : radios) {
+        radio->setAccessibleDescription(radio->accessibleDescription() + QStringLiteral(" из ") +
+                                        QString::number(radios.size()));
+    }
+    optionsGroup_ = new TOptionsGroup(this, {radios.begin(), radios.end()});
     LeaveButton =
         AddButton(client, "Button1", QRect(632, 432, 91, 25), QStringLiteral("Выход из теста"), windowFont,
                   QStringLiteral("Нажмите для выхода из теста и перехода в начальное меню"));
@@ -231,8 +240,10 @@ void TTestScreen::ShowRun() {
             }
         }
         const auto radios = Options();
+        // Each option is named by its formula's reading, as the pages name theirs.
         for (std::size_t i = 0; i < radios.size(); ++i) {
             radios[i]->setText(CoreText(question.Options[i]));
+            radios[i]->setAccessibleName(FormulaReading(radios[i]->text(), {}));
         }
         // What becomes enabled first, so that the focus has somewhere to go.
         if (phase == TTestPhase::tpQuestion) {
@@ -249,9 +260,13 @@ void TTestScreen::ShowRun() {
         }
         SetShown(ResultLabel, false);
         SetShown(RestartButton, false);
-        SetHeardWith(AcceptButton, NumberCaption->text() + u' ' + NumberLabel->text() + QStringLiteral(". ") +
-                                       PromptLabel->text() + u' ' + Pictures.at(current)->accessibleName() +
-                                       u'.');
+        // The question as a screen reader hears it: with "Принять ответ" as it comes
+        // up, and as the options' group as the focus comes into them.
+        const QString heard = NumberCaption->accessibleName() + u' ' + NumberLabel->text() +
+                              QStringLiteral(". ") + PromptLabel->text() + u' ' +
+                              Pictures.at(current)->accessibleName() + u'.';
+        SetHeardWith(AcceptButton, heard);
+        optionsGroup_->SetName(heard);
     }
 
     // So that a second Enter goes on with the test rather than reaching "Выход из теста".

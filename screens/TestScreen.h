@@ -14,6 +14,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TOptionsGroup;
 class TPictureBox;
 
 class TTestScreen : public TForm {
@@ -62,5 +63,6 @@ private:
     // The number 1..4 of the selected option, 0 when none is.
     int SelectedOption() const;
 
+    TOptionsGroup* optionsGroup_ = nullptr;  // the four options, one group for a screen reader
     TTestRun testRun_;
 };

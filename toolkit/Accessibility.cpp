@@ -20,6 +20,7 @@
 #include "toolkit/ActionGuard.h"
 #include "toolkit/AfterFirstPaint.h"
 #include "toolkit/FieldAccessibility.h"
+#include "toolkit/OptionsGroup.h"
 
 namespace {
 
@@ -55,6 +56,14 @@ public:
         : QAccessibleWidget(button, qobject_cast<QRadioButton*>(button) != nullptr
                                         ? QAccessible::RadioButton
                                         : QAccessible::PushButton) {}
+
+    // An option of a question stands in the question's group.
+    QAccessibleInterface* parent() const override {
+        if (TOptionsGroup* group = OptionsGroupOf(widget())) {
+            return QAccessible::queryAccessibleInterface(group);
+        }
+        return QAccessibleWidget::parent();
+    }
 
     // A radio button is where a click takes it: its circle and its text.
     QRect rect() const override {

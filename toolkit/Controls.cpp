@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/FormulaReading.h"
 #include "toolkit/TextLayouts.h"
 
 namespace {
@@ -81,7 +82,7 @@ void Place(QWidget* control, const char* name, const QRect& box, const QFont& fo
 void SetHint(QWidget* control, const QString& hint) {
     control->setToolTip(hint);
     control->setToolTipDuration(HintDurationMs);
-    control->setAccessibleDescription(hint);
+    control->setAccessibleDescription(TextReading(hint));
 }
 
 void SetTextColour(QWidget* control, const QColor& colour) {
@@ -98,7 +99,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QRect& box, const QStr
     Place(label, name, box, font);
     label->setTextFormat(Qt::PlainText);  // rich text would fold runs of blanks
     label->setText(text);
-    label->setAccessibleName(text);
+    label->setAccessibleName(TextReading(text));
     label->setWordWrap(style.WordWrap);
     label->setAlignment((style.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setAutoFillBackground(!style.Transparent);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a screen reader reads for a formula and its marks, which stand in labels of
-// their own: the whole formula in reading order, its signs and quantities apart, a
-// subscript after its letter, an exponent of 2 as "в квадрате"; and a legend with
-// the letters that fill its gaps. The page names its formula and legend labels by
-// these readings; every label keeps its text.
+// What a screen reader reads for a formula, wherever the program shows one (a
+// page's formula label with its marks, which stand in labels of their own; an
+// answer option), for a legend with the letters that fill its gaps, and for a
+// plain text: read aloud as a mathematics teacher reads in Russian. Signs are
+// words, "П" is "пи", Latin letters go by their Russian names, an index is read
+// in full ("S основания"), an exponent of 2 as "в квадрате". Every control keeps
+// its text on screen; the reading is what it is named by.
 
 #include <QString>
 #include <vector>
@@ -17,8 +19,9 @@ struct TReadMark {
     TMarkRole Role;
 };
 
-// The formula read aloud, its signs as words and "П" as "пи": "S=S +S" with "осн"
-// and "бок.поверх" after its second and third S reads "S равно S осн плюс S бок.поверх".
+// The formula read aloud: "S=S +S" with "осн" and "бок.поверх" after its second and
+// third S reads "эс равно эс основания плюс эс боковой поверхности"; "S=P*r(l+r)"
+// reads "эс равно пэ умножить на эр (эль плюс эр)".
 QString FormulaReading(const QString& formula, std::vector<TReadMark> marks);
 
 struct TGapLetter {
@@ -27,6 +30,10 @@ struct TGapLetter {
     QString Letter;
 };
 
-// The legend with each gap given its letter: "где     - это высота" with h reads
-// "где h - это высота".
+// The legend with each gap given its letter, its letters and "П" by their names:
+// "где     - это высота" with h reads "где аш - это высота", "где П=3,14" reads
+// "где пи равно 3,14".
 QString LegendReading(const QString& legend, std::vector<TGapLetter> letters);
+
+// A text as a screen reader is to say it: "№" as "номер".
+QString TextReading(const QString& text);

@@ -313,8 +313,11 @@ class Accessibility:
         # This process reads the same bus.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
         desk.env.update(DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The launcher keeps the accessibility status in the desktop's settings; in
+        # memory, so that the machine's settings neither reach the test's bus nor take its changes.
         self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                         env=desk.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                         env=dict(desk.env, GSETTINGS_BACKEND="memory"),
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi, Gio, GLib

@@ -107,7 +107,7 @@ def shown_controls_are_showing_and_visible_to_a_listening_client(desk, program):
     time.sleep(0.3)
     labels = shown(listener.on_show(TEST, "label"))
     assert any(name.startswith("Результат ") and name.endswith("баллов") for name in labels), labels
-    assert "Вопрос №" not in labels, labels
+    assert "Вопрос номер" not in labels, labels  # the number caption, as a screen reader names it
     assert "Заново" in shown(listener.on_show(TEST, "push button"))
     assert shown(listener.on_show(TEST, "image")) == [], "a question's picture stayed"
     # And back: the next run hides the result and shows a question again.

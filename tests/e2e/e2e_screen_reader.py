@@ -116,18 +116,24 @@ def theory(desk, student):
          "Программный продукт Тарвенского студента 333гр")
     says(student.heard["selection screen, arrival"],
          "Выберите геометрическую фигуру для изучения формулы нахождения её площади.")
+    # The instruction once on arrival.
+    assert joined(student.heard["selection screen, arrival"]).count("Выберите геометрическую фигуру") == 1, \
+        student.heard["selection screen, arrival"]
     says(typed, "Круг")
     says_not(typed, "спискак")
     arrival = student.heard["circle page, arrival"]
-    says(arrival, "Круг панель", "Круг - это плоскость ограниченная окружностью.", "S равно пи r в квадрате",
-         "Назад в меню выбора фигур")
+    says(arrival, "Круг рамка", "Круг - это плоскость ограниченная окружностью.", "эс равно пи эр в квадрате",
+         "где пи - это 3,14, эр - радиус круга", "Назад в меню выбора фигур")
+    # The figure's name with the window's title, not again as the page's area; the definition once.
+    says_not(arrival, "Круг панель")
+    assert joined(arrival).count("Круг - это плоскость") == 1, arrival
     # The figure and its formula before the focused button.
     text = joined(arrival)
-    assert text.index("S равно пи") < text.index("Назад в меню выбора фигур"), arrival
-    # The formula once, its exponent not as a line of its own; pi as pi.
-    says(page_review, "S равно пи r в квадрате")
+    assert text.index("эс равно пи") < text.index("Назад в меню выбора фигур"), arrival
+    # The formula once, its exponent not as a line of its own; pi as pi, in the legend too.
+    says(page_review, "эс равно пи эр в квадрате", "где пи - это 3,14")
     assert "2" not in page_review, page_review
-    says_not(page_review, " П ")
+    says_not(page_review, " П ", "П-это", "S равно")
 
 
 @with_student
@@ -137,7 +143,11 @@ def test(desk, student):
     student.arrives("question 1, arrival", TEST, "Tab", "Return")
     first = student.showing_figure()
     student.shoot(TEST, "screen-reader-question-1.png")
-    student.hears("question 1, choosing the first option", "Tab", "space")
+    for number, key in enumerate(("Tab", "Down", "Down", "Down"), 1):
+        student.hears("question 1, option %d" % number, key)
+    student.hears("question 1, where am I", "KP_Enter")
+    student.hears("question 1, back to the first option", "Up", "Up", "Up")
+    student.hears("question 1, choosing the first option", "space")
     student.hears("question 1, accepting", "shift+Tab", "Return")
     student.hears("question 2, arrival", "Return")
     second = student.showing_figure()
@@ -153,11 +163,51 @@ def test(desk, student):
 
     says(student.heard["test start screen, arrival"], "Начало теста", "Для того чтобы начать тест",
          "Назад в начальное меню")
-    says(student.heard["question 1, arrival"], "Вопрос №", "1", first)
-    says(student.heard["question 2, arrival"], "Вопрос №", "2", second)
+    says(student.heard["question 1, arrival"], "Вопрос номер 1", first)
+    says(student.heard["question 2, arrival"], "Вопрос номер 2", second)
+    for moment in ("question 1, arrival", "question 2, arrival"):
+        says_not(student.heard[moment], "№")
+    question = "Вопрос номер 1. "
+    # Coming into the options, the question once, then the option; each option read
+    # as a formula is read aloud, with its place among the four; none as it is written.
+    entering = student.heard["question 1, option 1"]
+    says(entering, question, first, "эс равно", "Вариант ответа номер 1 из 4")
+    assert joined(entering).count(question) == 1, entering
+    assert joined(entering).index(question) < joined(entering).index("эс равно"), entering
+    for number in (1, 2, 3, 4):
+        option = student.heard["question 1, option %d" % number]
+        says(option, "эс равно", "Вариант ответа номер %d из 4" % number)
+        says_not(option, "S=", "звёздочка", "№")
+    for number in (2, 3, 4):
+        says_not(student.heard["question 1, option %d" % number], question)
+    # "Where am I" names the question and the place.
+    says(student.heard["question 1, where am I"], question, first, "эс равно", "4 из 4")
     says(result, "Результат ", "баллов", "Заново")
-    says_not(result, "Вопрос №", "Выход из теста")
+    says_not(result, "Вопрос номер", "Выход из теста")
     says(student.heard["leave question, arrival"], "Confirm", "вы хотите закончить тест?", "Yes")
+
+
+def reader_started_mid_test(program, output):
+    """The program is in the middle of a question, the focus on an option, when the
+    screen reader starts: its first words on the test screen include the question."""
+    with Desktop(accessibility=True) as desk:
+        desk.map_keys("К")
+        desk.start(program)
+        desk.key(desk.window_titled(START), "Tab", "Return")
+        desk.key(desk.window_titled(TEST_START), "Tab", "Return")
+        seen = type("Seen", (), {"desk": desk})()
+        desk.wait(lambda: Student.showing_figure(seen) is not None, "the first question on show")
+        figure = Student.showing_figure(seen)
+        desk.key(desk.window_titled(TEST), "Tab")
+        student = Student(desk, output, "screen-reader-started-mid-test")
+        try:
+            student.note("Orca started in the options", student.reader.spoken())
+            student.hears("to the accept button", "shift+Tab")
+            says(student.heard["Orca started in the options"], TEST, "Вопрос номер 1. ", figure, "эс равно",
+                 "Вариант ответа номер 1 из 4")
+            says(student.heard["to the accept button"], "Принять ответ", "Вопрос номер 1. ", figure)
+        finally:
+            student.close()
 
 
 @with_student
@@ -191,4 +241,5 @@ SCENARIOS = {
     "screen_reader_words": words,
     "screen_reader_theory": theory,
     "screen_reader_test": test,
+    "screen_reader_started_mid_test": reader_started_mid_test,
 }

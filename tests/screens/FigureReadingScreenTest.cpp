@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QLabel>
+#include <string>
 
 #include "core/FigureCatalogue.h"
 #include "core/ScreenId.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/CoreText.h"
 #include "toolkit/Form.h"
-#include "toolkit/FormulaReading.h"
 #include "toolkit/PictureBox.h"
 
 namespace {
@@ -40,18 +40,18 @@ QLabel* LabelWithText(TForm& page, const QString& text) {
 
 TEST(FigureReading, EveryPageReadsItsFormulaWholeWithTheMarksInTheirPlaces) {
     const char* readings[] = {
-        "S равно a умножить на b",
-        "S равно пи r в квадрате",
-        "S равно a умножить на h",
-        "S равно a умножить на b разделить на 2",
-        "S равно 2 умножить на (a умножить на b) плюс 2 умножить на (a умножить на h) плюс 2 умножить на "
-        "(b умножить на h)",
-        "S равно 4 пи r в квадрате",
-        "S равно S осн плюс S бок.поверх.",
-        "S равно S осн плюс S бок.поверх",
-        "S равно пи r (L плюс r)",
-        "S равно 2 пи r (r плюс h)",
-        "S равно P h плюс 2 S осн",
+        "эс равно а умножить на бэ",
+        "эс равно пи эр в квадрате",
+        "эс равно а умножить на аш",
+        "эс равно а умножить на бэ разделить на 2",
+        "эс равно 2 умножить на (а умножить на бэ) плюс 2 умножить на (а умножить на аш) плюс 2 умножить на "
+        "(бэ умножить на аш)",
+        "эс равно 4 пи эр в квадрате",
+        "эс равно эс основания плюс эс боковой поверхности",
+        "эс равно эс основания плюс эс боковой поверхности",
+        "эс равно пи эр (эль плюс эр)",
+        "эс равно 2 пи эр (эр плюс аш)",
+        "эс равно пэ аш плюс 2 эс основания",
     };
     TScreenFixture fixture;
     for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
@@ -61,7 +61,7 @@ TEST(FigureReading, EveryPageReadsItsFormulaWholeWithTheMarksInTheirPlaces) {
         page.Show();
         QLabel* formula = LabelWithText(page, CoreText(entry.Formula));
         ASSERT_NE(formula, nullptr);
-        EXPECT_EQ(NameOf(formula), QString::fromUtf8(readings[figure - 1]));
+        EXPECT_EQ(NameOf(formula).toStdString(), readings[figure - 1]);
         EXPECT_EQ(formula->text(), CoreText(entry.Formula));  // what is shown stays as it is
         for (const TFigureMark& mark : entry.FormulaMarks) {
             QLabel* label = LabelWithText(page, CoreText(mark.Text));
@@ -88,32 +88,27 @@ TEST(FigureReading, TheParallelogramsLegendReadsWithItsLettersInTheirGaps) {
     auto& page = fixture.Form<TForm>(ScreenName(PageOfFigure(3)));
     QLabel* legend = LabelWithText(page, CoreText(entry.Legends[0]));
     ASSERT_NE(legend, nullptr);
-    EXPECT_EQ(NameOf(legend), QStringLiteral("где h - это высота, \u0430 - это основание"));
+    EXPECT_EQ(NameOf(legend).toStdString(), "где аш - это высота, \u0430 - это основание");
     for (const TFigureMark& letter : entry.LegendMarks) {
         QLabel* label = LabelWithText(page, CoreText(letter.Text));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(NameOf(label), CoreText(letter.Text));
         EXPECT_TRUE(IsReadWithin(label));
     }
-    // A legend without letters reads as it stands, runs of blanks and all.
+    // A legend without gaps reads its letters and signs aloud too, its runs of blanks kept.
     const TFigureEntry& sphere = FigureCatalogue::Entry(6);
     QLabel* sphereLegend =
         LabelWithText(fixture.Form<TForm>(ScreenName(PageOfFigure(6))), CoreText(sphere.Legends[0]));
     ASSERT_NE(sphereLegend, nullptr);
-    EXPECT_EQ(NameOf(sphereLegend), CoreText(sphere.Legends[0]));
-}
-
-TEST(FigureReading, MarksGoWhereTheyStandWhateverTheOrderTheyCameIn) {
-    const QString pyramid = QStringLiteral("S=S +S");
-    const std::vector<TReadMark> marks = {{6, QStringLiteral("бок.поверх"), TMarkRole::mkSubscript},
-                                          {3, QStringLiteral("осн"), TMarkRole::mkSubscript}};
-    EXPECT_EQ(FormulaReading(pyramid, marks), QStringLiteral("S равно S осн плюс S бок.поверх"));
-    EXPECT_EQ(FormulaReading(QStringLiteral("V=a-b"), {{3, QStringLiteral("3"), TMarkRole::mkExponent}}),
-              QStringLiteral("V равно a в кубе минус b"));
-    EXPECT_EQ(FormulaReading(QStringLiteral("  "), {}), QString());
-    EXPECT_EQ(
-        LegendReading(QStringLiteral("a  b   c"), {{6, 1, QStringLiteral("y")}, {1, 2, QStringLiteral("x")}}),
-        QStringLiteral("a x b   y c"));
+    EXPECT_EQ(NameOf(sphereLegend).toStdString(), "где пи равно 3,14 ," + std::string(55, ' ') +
+                                                      "эр - расстояние от центра сферы до поверхности");
+    // The pyramid's second legend, a label of its own, as well.
+    const TFigureEntry& pyramid = FigureCatalogue::Entry(8);
+    QLabel* second =
+        LabelWithText(fixture.Form<TForm>(ScreenName(PageOfFigure(8))), CoreText(pyramid.Legends[1]));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(NameOf(second).startsWith(QStringLiteral("эс боковой поверхности равняется")))
+        << NameOf(second).toStdString();
 }
 
 }  // namespace

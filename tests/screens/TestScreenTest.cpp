@@ -233,9 +233,14 @@ TEST(TestScreen, ControlsAsLaidOutInCreationAndTabOrder) {
     for (const TLayoutRow& row : rows) {
         SCOPED_TRACE(row.Name);
         auto* control = Child<QWidget>(form.Client(), row.Name);
-        // A screen reader hears the hint after what the question or the result says.
-        if (*row.Hint != '\0') {
-            EXPECT_TRUE(control->accessibleDescription().endsWith(QString::fromUtf8(row.Hint)))
+        // A screen reader hears the hint after what the question or the result says; an
+        // option's with "номер" for "№" and its place among the four.
+        const QString hint = QString::fromUtf8(row.Hint);
+        if (hint.contains(u'№')) {
+            EXPECT_EQ(control->accessibleDescription(),
+                      QStringLiteral("Вариант ответа номер %1 из 4").arg(hint.back()));
+        } else if (!hint.isEmpty()) {
+            EXPECT_TRUE(control->accessibleDescription().endsWith(hint))
                 << control->accessibleDescription().toStdString();
         }
     }
@@ -295,12 +300,74 @@ TEST(TestScreen, ScreenReaderNamesTheFigureButtonsAndOptions) {
         EXPECT_EQ(box->role(), QAccessible::Graphic) << figure;
     }
     for (QAbstractButton* button :
-         std::initializer_list<QAbstractButton*>{form.LeaveButton, form.AcceptButton, form.NextButton,
-                                                 form.RestartButton, form.Option1, form.Option4}) {
+         std::initializer_list<QAbstractButton*>{form.LeaveButton, form.AcceptButton, form.NextButton, form.RestartButton}) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), button->text());
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Option2)->text(QAccessible::Name),
-              QStringLiteral("S=П(r*r)"));
+    // The options by their formulas' readings, as the pages read theirs; on screen as written.
+    const char* readings[] = {"эс равно а умножить на бэ", "эс равно пи (эр умножить на эр)",
+                              "эс равно эс основания плюс эс боковой поверхности",
+                              "эс равно пэ умножить на эль (эр плюс эль)"};
+    for (std::size_t i = 0; i < test.Options().size(); ++i) {
+        QRadioButton* option = test.Options()[i];
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(option)->text(QAccessible::Name).toStdString(),
+                  readings[i]);
+        EXPECT_EQ(option->text(), OptionsOf(2, TLoadPoint::lpCreate)[static_cast<qsizetype>(i)]);
+    }
+}
+
+// To a screen reader the four options stand in one group named by the question, in
+// the place of the first option; on screen they keep their parent and order.
+TEST(TestScreen, TheOptionsAreOneGroupNamedByTheQuestion) {
+    TOpenTestScreen test({9, 2});
+    test.Enter();
+    TTestScreen& form = test.Form;
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(form.Option3);
+    QAccessibleInterface* group = option->parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    const QString question = QStringLiteral("Вопрос номер 1. ") + form.PromptLabel->text() + QStringLiteral(" Конус.");
+    EXPECT_EQ(group->text(QAccessible::Name), question);
+    ASSERT_EQ(group->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(group->child(i)->object(), test.Options()[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+        EXPECT_EQ(group->child(i)->parent(), group);
+    }
+    EXPECT_FALSE(group->state().invisible);
+    EXPECT_EQ(group->rect().topLeft(), form.Option1->mapToGlobal(QPoint(0, 0)));
+
+    // The screen's area holds the group where the first option stood, the options not beside it.
+    QAccessibleInterface* area = group->parent();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->object(), form.Client());
+    QList<QObject*> seen;
+    for (int i = 0; i < area->childCount(); ++i) {
+        seen << area->child(i)->object();
+        EXPECT_EQ(area->indexOfChild(area->child(i)), i);
+    }
+    EXPECT_EQ(seen.indexOf(group->object()), seen.indexOf(form.AcceptButton) + 1);
+    for (QRadioButton* each : test.Options()) {
+        EXPECT_FALSE(seen.contains(each));
+        EXPECT_EQ(each->parentWidget(), form.Client());
+    }
+    const QPoint inside = QAccessible::queryAccessibleInterface(form.Option2)->rect().center();
+    EXPECT_EQ(area->childAt(inside.x(), inside.y()), group);
+    QAccessibleInterface* hit = group->childAt(inside.x(), inside.y());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object(), form.Option2);
+
+    // The next question renames it; the results leave it out of what is on show.
+    test.Answer(1);
+    test.Next();
+    EXPECT_EQ(group->text(QAccessible::Name),
+              QStringLiteral("Вопрос номер 2. ") + form.PromptLabel->text() + QStringLiteral(" Круг."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Option1)->text(QAccessible::Name),
+              QStringLiteral("эс равно а умножить на бэ"));
+    for (int question = 2; question <= 5; ++question) {
+        test.Answer(1);
+        test.Next();
+    }
+    EXPECT_TRUE(group->state().invisible);
 }
 
 // A question and the result are heard with the button that takes the focus as
@@ -311,7 +378,7 @@ TEST(TestScreen, QuestionsAndTheResultAreHeardWithTheFocusedButton) {
     TTestScreen& form = test.Form;
     const QString hint = QStringLiteral("Нажмите для принятия ответа");
     const auto heard = [&](int number, TFigureIndex figure) {
-        return QStringLiteral("Вопрос № %1. ").arg(number) + form.PromptLabel->text() + u' ' +
+        return QStringLiteral("Вопрос номер %1. ").arg(number) + form.PromptLabel->text() + u' ' +
                Text(ExpectedListNames()[figure - 1]) + QStringLiteral(". ") + hint;
     };
     EXPECT_EQ(QApplication::focusWidget(), form.AcceptButton);
