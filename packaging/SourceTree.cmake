@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The files of a source tree as the source archive holds them: without git's
-# folder and without build folders (a folder that holds a CMakeCache.txt, whatever
-# its name, and the tree's own build..., out).
+# folder, Python's caches and build folders (a folder that holds a CMakeCache.txt,
+# whatever its name, and the tree's own build..., out).
 #
 #   tutor_source_files(<variable> <tree>)          the files, relative to <tree>
 #   tutor_copy_source_tree(<tree> <destination>)   those files, with their times
@@ -14,7 +14,7 @@ function(tutor_source_files variable tree)
     file(GLOB children LIST_DIRECTORIES true "${folder}/*")
     foreach(child IN LISTS children)
       file(RELATIVE_PATH relative "${tree}" "${child}")
-      if(relative MATCHES "^(\\.git|build[^/]*|out)$")
+      if(relative MATCHES "^(\\.git|build[^/]*|out)$|(^|/)__pycache__$")
         continue()
       endif()
       if(IS_DIRECTORY "${child}" AND NOT IS_SYMLINK "${child}")
