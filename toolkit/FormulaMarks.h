@@ -2,7 +2,7 @@
 #pragma once
 // Places the small marks that stand beside a formula (an exponent, a subscript)
 // or fill a gap of blanks in a legend (a bold letter), measured with the fonts the
-// labels really have. A mark made at its layout position stays there when both
+// labels really have. A mark made at the place its row gives stays there when both
 // labels have the faces they ask for; with stand-in faces it follows its letter.
 
 #include <QChar>

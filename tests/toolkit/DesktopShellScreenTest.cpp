@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "toolkit/DesktopShell.h"
-#include "toolkit/Platform.h"
+#include "toolkit/DialogsAndShell.h"
 
 namespace {
 
