@@ -48,7 +48,13 @@ std::vector<std::uint8_t> EncodeBmp(const TCanvas& canvas) {
 }
 
 std::string FileName(const TCanvas& canvas) {
-    return canvas.Id + (canvas.Scale == 1 ? "" : "@" + std::to_string(canvas.Scale) + "x") + ".bmp";
+    std::string name = canvas.Id;
+    if (canvas.Scale != 1) {
+        name += '@';
+        name += std::to_string(canvas.Scale);
+        name += 'x';
+    }
+    return name + ".bmp";
 }
 
 // Contact sheet: the pictures side by side on a blue ground, so that their white
@@ -136,9 +142,12 @@ bool WriteSheets(const std::string& dir, const std::string& name, const std::vec
         for (std::size_t i = start; i < std::min(pictures.size(), start + perSheet); ++i) {
             part.push_back(&pictures[i]);
         }
-        const std::string suffix =
-            perSheet < pictures.size() ? "-" + std::to_string(start / perSheet + 1) : "";
-        ok = WriteFile(dir + "/" + name + suffix + ".bmp", ContactSheet(part, columns)) && ok;
+        std::string path = dir + "/" + name;
+        if (perSheet < pictures.size()) {
+            path += '-';
+            path += std::to_string(start / perSheet + 1);
+        }
+        ok = WriteFile(path + ".bmp", ContactSheet(part, columns)) && ok;
     }
     return ok;
 }

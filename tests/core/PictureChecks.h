@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,20 @@ struct TMadeUpPicture {
     TFigurePicture Picture;
 };
 
+// "(1,2,3)". Built by appending: GCC 12 warns of a false overlap (-Wrestrict) in
+// "(" + std::string at -O2.
+inline std::string Tuple(std::initializer_list<int> values) {
+    std::string text = "(";
+    for (int value : values) {
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text += std::to_string(value);
+    }
+    text += ')';
+    return text;
+}
+
 inline std::string Name(const TRgb& c) {
     if (c == White) {
         return "white";
@@ -89,11 +104,11 @@ inline std::string Name(const TRgb& c) {
     if (c == Grey) {
         return "grey";
     }
-    return "(" + std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B) + ")";
+    return Tuple({c.R, c.G, c.B});
 }
 
 inline std::string At(int x, int y) {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    return Tuple({x, y});
 }
 
 // One step of an ideal line along its major axis: the pixel nearest to it, and a

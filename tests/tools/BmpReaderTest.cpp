@@ -63,11 +63,19 @@ TBytes TopDown(const TBytes& bottomUp) {
     return b;
 }
 
+// The file with that many bytes of the given value after its two headers.
+// Copied into a vector of the whole size: GCC 12 warns of a false overrun
+// (-Warray-bounds) in an insert after a resize at -O2.
+TBytes WithGapAfterHeaders(const TBytes& file, std::size_t gap, std::uint8_t value) {
+    TBytes b(file.size() + gap, value);
+    std::copy_n(file.begin(), 54, b.begin());
+    std::copy(file.begin() + 54, file.end(), b.begin() + static_cast<std::ptrdiff_t>(54 + gap));
+    return b;
+}
+
 // The file with a longer info header of that size, its added fields zero.
 TBytes WithInfoHeaderOf(const TBytes& file, std::uint32_t size) {
-    TBytes b(file.begin(), file.begin() + 54);
-    b.resize(14 + size, 0);
-    b.insert(b.end(), file.begin() + 54, file.end());
+    TBytes b = WithGapAfterHeaders(file, 14 + size - 54, 0);
     Put32(b, 14, size);
     Put32(b, 10, 14 + size);
     Put32(b, 2, static_cast<std::uint32_t>(b.size()));
@@ -129,9 +137,7 @@ TEST(BmpReader, AcceptsTheOtherFormsOfTheSameFormat) {
          }},
         {"a gap before the pixel data",
          [&] {
-             TBytes b(real.begin(), real.begin() + 54);
-             b.resize(54 + 10, 0xEE);
-             b.insert(b.end(), real.begin() + 54, real.end());
+             TBytes b = WithGapAfterHeaders(real, 10, 0xEE);
              Put32(b, 10, 64);
              Put32(b, 2, static_cast<std::uint32_t>(b.size()));
              return b;
