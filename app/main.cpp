@@ -7,9 +7,10 @@
 #include "core/CommandLine.h"
 #include "core/ScreenSet.h"
 #include "toolkit/Application.h"
+#include "toolkit/ProgramArguments.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = ReadCommandLine(argc, argv)) {
+    if (const auto status = ReadCommandLine(ProgramArguments(argc, argv))) {
         return *status;
     }
     TApplication application(argc, argv);

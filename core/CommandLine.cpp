@@ -102,12 +102,8 @@ std::optional<int> ReadCommandLine(const std::vector<std::string_view>& argument
     return std::nullopt;
 }
 
-std::optional<int> ReadCommandLine(int argc, char** argv) {
-    std::vector<std::string_view> arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.emplace_back(argv[i]);
-    }
-    return ReadCommandLine(arguments, std::cout, std::cerr);
+std::optional<int> ReadCommandLine(const std::vector<std::string>& arguments) {
+    return ReadCommandLine(std::vector<std::string_view>(arguments.begin(), arguments.end()), std::cout, std::cerr);
 }
 
 std::optional<int> ReadArgumentsLeft(const std::vector<std::string_view>& left, std::ostream& err) {

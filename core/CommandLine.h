@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,9 @@
 std::optional<int> ReadCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out,
                                    std::ostream& err);
 
-// The same for main's arguments, printing to stdout and stderr.
-std::optional<int> ReadCommandLine(int argc, char** argv);
+// The same for the program's arguments in UTF-8 (toolkit/ProgramArguments.h),
+// printing to stdout and stderr.
+std::optional<int> ReadCommandLine(const std::vector<std::string>& arguments);
 
 // Once the toolkit has started: the arguments it left in place are options it
 // would ignore on this platform (-display with another than X11's, say): the
