@@ -51,9 +51,20 @@ bool Among(const std::array<std::string_view, N>& names, std::string_view name) 
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// One line on what was wrong and where to read more; status 2.
+// One line on what was wrong and where to read more; status 2. A control
+// character of an argument quoted in it (a line break, say) is written as \xHH.
 int Refuse(const std::string& message, std::ostream& err) {
-    err << Program << ": " << message << "; " << Program << " --help\n";
+    std::string line;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr std::string_view Digits = "0123456789ABCDEF";
+            line += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
+        } else {
+            line += c;
+        }
+    }
+    err << Program << ": " << line << "; " << Program << " --help\n";
     return 2;
 }
 

@@ -46,6 +46,9 @@ const TCase Cases[] = {
     {{"-fontengine=freetype"}, 2, "", "unknown option '-fontengine=freetype'"},
     {{"-qdebug"}, 2, "", "unknown option '-qdebug'"},
     {{"-sync"}, 2, "", "unknown option '-sync'"},
+    // Still one line when an argument holds control characters.
+    {{"--a\nb"}, 2, "", "unknown option '--a\\x0Ab'"},
+    {{"x\ty\x7F"}, 2, "", "unexpected argument 'x\\x09y\\x7F'"},
 };
 
 // Every option that Qt 6's QGuiApplication, QApplication and X11 platform read,
