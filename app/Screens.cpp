@@ -3,21 +3,21 @@
 
 #include <array>
 
-#include "screens/Form1.h"
-#include "screens/Form10.h"
-#include "screens/Form11.h"
-#include "screens/Form12.h"
-#include "screens/Form13.h"
-#include "screens/Form14.h"
-#include "screens/Form16.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
-#include "screens/Form6.h"
-#include "screens/Form7.h"
-#include "screens/Form8.h"
-#include "screens/Form9.h"
+#include "screens/CirclePage.h"
+#include "screens/ConePage.h"
+#include "screens/CylinderPage.h"
+#include "screens/ParallelepipedPage.h"
+#include "screens/ParallelogramPage.h"
+#include "screens/PrismPage.h"
+#include "screens/PyramidPage.h"
+#include "screens/RectanglePage.h"
+#include "screens/SelectionScreen.h"
+#include "screens/SpherePage.h"
+#include "screens/StartScreen.h"
+#include "screens/TestScreen.h"
+#include "screens/TestStartScreen.h"
+#include "screens/TetrahedronPage.h"
+#include "screens/TrianglePage.h"
 
 namespace {
 
@@ -37,11 +37,15 @@ struct TScreenClasses {
     }
 
     static constexpr std::array<TMaker, sizeof...(TFormClasses)> Makers = {
-        [](ScreenSet& screens) -> std::unique_ptr<TScreen> { return std::make_unique<TFormClasses>(screens); }...};
+        [](ScreenSet& screens) -> std::unique_ptr<TScreen> {
+            return std::make_unique<TFormClasses>(screens);
+        }...};
 };
 
-using TProgramScreens = TScreenClasses<TForm1, TForm2, TForm3, TForm4, TForm5, TForm6, TForm7, TForm8, TForm9,
-                                       TForm10, TForm11, TForm12, TForm13, TForm14, TForm16>;
+using TProgramScreens =
+    TScreenClasses<TStartScreen, TSelectionScreen, TRectanglePage, TCirclePage, TParallelogramPage,
+                   TTrianglePage, TParallelepipedPage, TSpherePage, TTetrahedronPage, TPyramidPage, TConePage,
+                   TCylinderPage, TPrismPage, TTestStartScreen, TTestScreen>;
 static_assert(TProgramScreens::InBuildOrder());
 
 }  // namespace

@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ScreenSet.h"
 #include "app/Screens.h"
-#include "core/SwitchScreen.h"
 #include "bench/PaintWatch.h"
+#include "core/ScreenSet.h"
+#include "core/SwitchScreen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -56,7 +56,7 @@ TForm& FormNamed(const ScreenSet& screens, std::string_view name) {
 
 // Shows every screen after the start screen once, each through a switch from the one before.
 void TourScreens(const ScreenSet& screens) {
-    TScreen* previous = &screens.Screen(TScreenId::siForm1);
+    TScreen* previous = &screens.Screen(TScreenId::siStart);
     for (std::string_view name : ScreenSet::Names) {
         TForm& form = FormNamed(screens, name);
         if (&form == previous) {
@@ -165,7 +165,7 @@ int RunShows(int passes) {
     TApplication application(childArgc, childArgv);
     const ScreenSet screens(BuildScreen);
     QTimer::singleShot(0, [&] {
-        const TForm& first = dynamic_cast<const TForm&>(screens.Screen(TScreenId::siForm1));
+        const TForm& first = dynamic_cast<const TForm&>(screens.Screen(TScreenId::siStart));
         TEmptyScreen start(
             QRect(first.Layout().Left, first.Layout().Top, first.ClientWidth(), first.ClientHeight()));
         TShown visible{&start, start.Window()};

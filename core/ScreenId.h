@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The fifteen screens in build order, and their names as the layouts give them
-// (there is no Form15): the one place the names are written. Which screen is the
-// page of which figure: figure N has the page FormN+2.
+// The fifteen screens in build order, and the object name each screen's window
+// carries ("Form1".."Form14", "Form16"; the numbers skip 15), which tests and the
+// accessibility tree find it by: the one place the names are written. The figure
+// pages follow figure order, so figure N has the page of object name "Form<N+2>".
 
 #include <array>
 #include <cstddef>
@@ -12,21 +13,21 @@
 #include "core/FigureIndex.h"
 
 enum class TScreenId {
-    siForm1,   // the start screen, the main window
-    siForm2,   // the figure selection screen
-    siForm3,   // the figure pages, in figure order
-    siForm4,
-    siForm5,
-    siForm6,
-    siForm7,
-    siForm8,
-    siForm9,
-    siForm10,
-    siForm11,
-    siForm12,
-    siForm13,
-    siForm14,  // the test start screen
-    siForm16,  // the test screen
+    siStart,      // the start screen, the main window
+    siSelection,  // the figure selection screen
+    siRectangle,  // the figure pages, in figure order
+    siCircle,
+    siParallelogram,
+    siTriangle,
+    siParallelepiped,
+    siSphere,
+    siTetrahedron,
+    siPyramid,
+    siCone,
+    siCylinder,
+    siPrism,
+    siTestStart,  // the test start screen
+    siTest,       // the test screen
 };
 
 inline constexpr int ScreenCount = 15;
@@ -34,7 +35,7 @@ inline constexpr int ScreenCount = 15;
 inline constexpr std::array<std::string_view, ScreenCount> ScreenNames = {
     "Form1", "Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7", "Form8",
     "Form9", "Form10", "Form11", "Form12", "Form13", "Form14", "Form16"};
-static_assert(static_cast<int>(TScreenId::siForm16) + 1 == ScreenCount);
+static_assert(static_cast<int>(TScreenId::siTest) + 1 == ScreenCount);
 
 constexpr std::size_t ScreenIndex(TScreenId id) {
     return static_cast<std::size_t>(id);
@@ -54,8 +55,8 @@ constexpr TScreenId ScreenIdNamed(std::string_view name) {
     ProgrammingError("no screen is named \"" + std::string(name) + "\"");
 }
 
-constexpr TScreenId FirstFigurePage = TScreenId::siForm3;
-static_assert(ScreenIndex(TScreenId::siForm13) - ScreenIndex(FirstFigurePage) + 1 == FigureCount);
+constexpr TScreenId FirstFigurePage = TScreenId::siRectangle;
+static_assert(ScreenIndex(TScreenId::siPrism) - ScreenIndex(FirstFigurePage) + 1 == FigureCount);
 
 // The page of a figure 1..FigureCount.
 constexpr TScreenId PageOfFigure(TFigureIndex figure) {

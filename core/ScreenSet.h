@@ -15,7 +15,7 @@
 class ScreenSet {
 public:
     static constexpr int ScreenCount = ::ScreenCount;
-    // Build order; there is no Form15.
+    // Build order.
     static constexpr const std::array<std::string_view, ScreenCount>& Names = ScreenNames;
 
     // Builds one screen; called once per screen, in build order. A screen being

@@ -21,20 +21,20 @@ constexpr std::array<TSwitch, SwitchCount> Table = [] {
     std::size_t at = 0;
     const auto add = [&](TSwitch row) { rows.at(at++) = row; };
 
-    add({siForm1, cmTheory, 0, siForm2, soHideFirst});
-    add({siForm1, cmTesting, 0, siForm14, soHideFirst});
+    add({siStart, cmTheory, 0, siSelection, soHideFirst});
+    add({siStart, cmTesting, 0, siTestStart, soHideFirst});
 
     // Back to the start screen, it alone showing the target first.
-    add({siForm2, cmBack, 0, siForm1, soShowFirst});
+    add({siSelection, cmBack, 0, siStart, soShowFirst});
     for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
-        add({siForm2, cmChoose, figure, PageOfFigure(figure), soHideFirst});
+        add({siSelection, cmChoose, figure, PageOfFigure(figure), soHideFirst});
     }
 
     // The pages form a chain in figure order, without wrap-around.
     for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
         const TScreenId page = PageOfFigure(figure);
-        add({page, cmBack, 0, siForm2, soHideFirst});
-        add({page, cmToStart, 0, siForm1, soHideFirst});
+        add({page, cmBack, 0, siSelection, soHideFirst});
+        add({page, cmToStart, 0, siStart, soHideFirst});
         if (const auto next = FigureCatalogue::Next(figure)) {
             add({page, cmNext, 0, PageOfFigure(*next), soHideFirst});
         }
@@ -43,11 +43,11 @@ constexpr std::array<TSwitch, SwitchCount> Table = [] {
         }
     }
 
-    add({siForm14, cmBack, 0, siForm1, soHideFirst});
-    add({siForm14, cmTheory, 0, siForm2, soHideFirst});
-    add({siForm14, cmStartTest, 0, siForm16, soHideFirst});
+    add({siTestStart, cmBack, 0, siStart, soHideFirst});
+    add({siTestStart, cmTheory, 0, siSelection, soHideFirst});
+    add({siTestStart, cmStartTest, 0, siTest, soHideFirst});
 
-    add({siForm16, cmLeave, 0, siForm1, soHideFirst});
+    add({siTest, cmLeave, 0, siStart, soHideFirst});
 
     if (at != rows.size()) {
         ProgrammingError("SwitchCount does not match the rows");

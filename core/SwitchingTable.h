@@ -25,10 +25,10 @@ enum class TCommand {
 };
 
 struct TSwitch {
-    TScreenId From = TScreenId::siForm1;
+    TScreenId From = TScreenId::siStart;
     TCommand Command = TCommand::cmTheory;
     TFigureIndex Chosen = 0;  // the chosen figure for cmChoose, else 0
-    TScreenId To = TScreenId::siForm1;
+    TScreenId To = TScreenId::siStart;
     TSwitchOrder Order = TSwitchOrder::soHideFirst;
 };
 

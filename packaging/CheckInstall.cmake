@@ -27,11 +27,21 @@ foreach(file IN ITEMS
     "${share}/icons/hicolor/32x32/apps/${APP_ID}.png"
     "${share}/icons/hicolor/48x48/apps/${APP_ID}.png"
     "${share}/mime/packages/${APP_ID}-help.xml"
-    "${share}/area-tutor/СПРАВКА.HLP")
+    "${share}/area-tutor/СПРАВКА.HLP"
+    "${share}/area-tutor/справка.html")
   if(NOT EXISTS "${file}")
     fail("not installed: ${file}")
   endif()
 endforeach()
+# The document is a link to the page beside it, whose name tells a browser that
+# it is HTML.
+if(NOT IS_SYMLINK "${share}/area-tutor/СПРАВКА.HLP")
+  fail("the help document is no link to its page")
+endif()
+file(READ_SYMLINK "${share}/area-tutor/СПРАВКА.HLP" help_target)
+if(NOT help_target STREQUAL "справка.html")
+  fail("the help document leads to '${help_target}', not to справка.html beside it")
+endif()
 if(EXISTS "${PREFIX}/${BINDIR}/СПРАВКА.HLP")
   fail("the help document does not belong in ${BINDIR}/")
 endif()
@@ -66,7 +76,7 @@ if(NOT EXISTS "${share}/icons/hicolor/scalable/apps/${icon}.svg")
   fail("the desktop entry names the icon '${icon}', which is not installed")
 endif()
 
-# The help document's name maps to its own type, a kind of HTML, so a desktop
+# The help document's name maps to HTML, so a desktop that is handed that name
 # opens it in its browser rather than as a WinHelp file.
 execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${share}/mime"
   RESULT_VARIABLE updated OUTPUT_VARIABLE report ERROR_VARIABLE report)
@@ -74,15 +84,11 @@ if(NOT updated EQUAL 0)
   fail("update-mime-database:\n" "${report}")
 endif()
 file(STRINGS "${share}/mime/globs2" globs ENCODING UTF-8)
-if(NOT "80:text/x-area-tutor-help:СПРАВКА.HLP:cs" IN_LIST globs)
-  fail("СПРАВКА.HLP is not mapped to text/x-area-tutor-help:\n" "${globs}")
-endif()
-file(STRINGS "${share}/mime/subclasses" subclasses)
-if(NOT "text/x-area-tutor-help text/html" IN_LIST subclasses)
-  fail("text/x-area-tutor-help is not a kind of text/html:\n" "${subclasses}")
+if(NOT "80:text/html:СПРАВКА.HLP:cs" IN_LIST globs)
+  fail("СПРАВКА.HLP is not mapped to text/html:\n" "${globs}")
 endif()
 # Read by its content, without its name, it is HTML as well.
-execute_process(COMMAND "${FILE_COMMAND}" --brief --mime-type "${share}/area-tutor/СПРАВКА.HLP"
+execute_process(COMMAND "${FILE_COMMAND}" --brief --dereference --mime-type "${share}/area-tutor/СПРАВКА.HLP"
   OUTPUT_VARIABLE sniffed OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT sniffed STREQUAL "text/html")
   fail("the help document reads as ${sniffed}, not text/html")

@@ -58,7 +58,7 @@ foreach(file IN ITEMS
     ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
     ./usr/share/mime/packages/${APP_ID}-help.xml
-    ./usr/share/area-tutor/СПРАВКА.HLP
+    ./usr/share/area-tutor/справка.html
     ./usr/share/man/man1/area-tutor.1.gz
     ./usr/share/doc/area-tutor/copyright
     ./usr/share/doc/area-tutor/changelog.gz)
@@ -67,6 +67,11 @@ foreach(file IN ITEMS
     fail("not in the package: ${file}\n" "${contents}")
   endif()
 endforeach()
+
+# The help document, a link to the page beside it.
+if(NOT contents MATCHES " \\./usr/share/area-tutor/СПРАВКА\\.HLP -> справка\\.html\n")
+  fail("the help document is no link to справка.html in the package:\n" "${contents}")
+endif()
 
 # No errors from lintian; its warnings are shown in the test's log.
 execute_process(COMMAND "${LINTIAN}" --no-cfg --display-info "${deb}"

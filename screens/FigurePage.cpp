@@ -15,9 +15,9 @@
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/CoreText.h"
+#include "toolkit/DialogsAndShell.h"
 #include "toolkit/FormulaMarks.h"
 #include "toolkit/PictureBox.h"
-#include "toolkit/Platform.h"
 
 using namespace FigurePage;
 
@@ -93,15 +93,15 @@ struct TButtonTemplate {
 TButtonTemplate ButtonTemplate(TShows shows, TFigureIndex figure) {
     switch (shows) {
         case TShows::shBack:
-            return {"Назад в меню выбора фигур", TCommand::cmBack, &TFigurePage::Button1};
+            return {"Назад в меню выбора фигур", TCommand::cmBack, &TFigurePage::BackButton};
         case TShows::shStart:
-            return {"В начальное меню", TCommand::cmToStart, &TFigurePage::Button2};
+            return {"В начальное меню", TCommand::cmToStart, &TFigurePage::StartButton};
         case TShows::shPrevious:
-            return {"Предыдущая фигура", TCommand::cmPrevious, &TFigurePage::Button4};
+            return {"Предыдущая фигура", TCommand::cmPrevious, &TFigurePage::PreviousButton};
         case TShows::shNext:
             // The first page writes it in lower case.
             return {figure == 1 ? "следующая фигура" : "Следующая фигура", TCommand::cmNext,
-                    &TFigurePage::Button3};
+                    &TFigurePage::NextButton};
         default:
             ProgrammingError("control gives no command: " + std::to_string(static_cast<int>(shows)));
     }
@@ -120,13 +120,13 @@ QLabel* Made(QLabel* label, const TPageControl& mark) {
 TFigurePage::TFigurePage(ScreenSet& screens, const TPageLayout& layout)
     : TForm(screens, PageWindow(layout)), figure_(layout.Figure) {
     QMenuBar* menu = MainMenu();
-    N1 = AddSubmenu(menu, "N1", QStringLiteral("Переход"));
-    N2 = AddMenuItem(N1, "N2", QStringLiteral("В меню выбора фигур"));
-    N3 = AddMenuItem(N1, "N3", QStringLiteral("В начальное меню"));
-    N4 = AddHelpItem(menu, "N4");
-    connect(N2, &QAction::triggered, this, [this] { Give(TCommand::cmBack); });
-    connect(N3, &QAction::triggered, this, [this] { Give(TCommand::cmToStart); });
-    connect(N4, &QAction::triggered, this, [] { OpenHelp(Shell()); });
+    GoMenu = AddSubmenu(menu, "N1", QStringLiteral("Переход"));
+    BackItem = AddMenuItem(GoMenu, "N2", QStringLiteral("В меню выбора фигур"));
+    StartItem = AddMenuItem(GoMenu, "N3", QStringLiteral("В начальное меню"));
+    HelpItem = AddHelpItem(menu, "N4");
+    connect(BackItem, &QAction::triggered, this, [this] { Give(TCommand::cmBack); });
+    connect(StartItem, &QAction::triggered, this, [this] { Give(TCommand::cmToStart); });
+    connect(HelpItem, &QAction::triggered, this, [] { OpenHelp(Shell()); });
 
     for (const TPageControl& control : layout.Controls) {
         Add(control);

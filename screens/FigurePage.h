@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A figure page, built from its layout table: the window of its figure, then each
+// A figure page, built from its table of rows: the window of its figure, then each
 // control of the table in order (which is also drawing order), the menu every page
-// has, and the commands of its buttons and menu items. TForm3..TForm13 are each a
+// has, and the commands of its buttons and menu items. TRectanglePage..TPrismPage are each a
 // table and nothing more; the texts and pictures come from the figure catalogue.
 
 #include <QChar>
@@ -54,7 +54,7 @@ enum class TShows {
 // its width and grows in height.
 enum class TControlKind { ckPicture, ckOpaque, ckTransparent, ckWrapped, ckButton };
 
-// A label sizes itself to its text unless its layout keeps the box.
+// A label sizes itself to its text unless its row keeps the box.
 enum class TSizing { szFitted, szFixed };
 
 struct TPageFont {
@@ -91,7 +91,7 @@ inline constexpr const char* StartHint = "Нажмите для перехода
 inline constexpr const char* RectanglePictureHint = "Изображение прямоугольника";
 inline constexpr const char* RectangleFormulaHint = "Формула вычисления площади прямоугольника";
 
-// One row of a page's table, as the layouts give it. A mark stands where its
+// One row of a page's table: a control, its place and what it shows. A mark stands where its
 // catalogue entry says (TFigureMark); a button's caption and command are the
 // template's for what it shows.
 struct TPageControl {
@@ -122,14 +122,14 @@ class TFigurePage : public TForm {
 public:
     TFigurePage(ScreenSet& screens, const FigurePage::TPageLayout& layout);
 
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;  // not on the last page
-    QPushButton* Button4 = nullptr;  // not on the first page
-    QMenu* N1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N4 = nullptr;
+    QPushButton* BackButton = nullptr;      // Button1
+    QPushButton* StartButton = nullptr;     // Button2
+    QPushButton* NextButton = nullptr;      // Button3; not on the last page
+    QPushButton* PreviousButton = nullptr;  // Button4; not on the first page
+    QMenu* GoMenu = nullptr;                // N1
+    QAction* BackItem = nullptr;            // N2
+    QAction* StartItem = nullptr;           // N3
+    QAction* HelpItem = nullptr;            // N4
 
 private:
     void Add(const FigurePage::TPageControl& control);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: sets the toolkit up the way the screens expect it
-// (hints on, the classic look, the stand-in fonts, no quit on the last window
+// (hints on, the program's style (Style.h), the stand-in fonts, no quit on the last window
 // closed, the ending signals caught from the first moment), then runs the event
 // loop, whose first act is to show the main window.
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The named colours of the layouts.
+// The colours the screens are painted in, by the names their files use.
 
 #include <QColor>
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Makers for the controls the layouts use, each placed in its parent's client
-// pixels and named with setObjectName so tests find it by its layout name.
+// Makers for the controls the screens use, each placed in its parent's client
+// pixels and given its object name (Button2, Label3), which tests and the
+// accessibility tree find it by.
 // Labels show plain text only; hints become tooltips and accessible descriptions.
 
 #include <QColor>
@@ -21,7 +22,7 @@ class QWidget;
 struct TLabelStyle {
     bool Transparent = true;  // paints only its letters; else fills its box with the window colour
     bool WordWrap = false;    // keeps its width and grows in height
-    bool AutoSize = true;     // sizes itself to its text; false keeps the layout's box
+    bool AutoSize = true;     // sizes itself to its text; false keeps the box it is given
     bool Centred = false;
     QColor TextColour = Qt::black;
 };

@@ -37,6 +37,14 @@ bool IsRegularFile(const QByteArray& path) {
     return std::filesystem::is_regular_file(AsPath(path), error);
 }
 
+// The file a link names, its links all followed: a browser types a local file by
+// its own name, and the shipped document is a link to a page named .html.
+QByteArray LinksFollowed(const QByteArray& path) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(AsPath(path), error);
+    return error ? path : AsBytes(target);
+}
+
 QByteArray Joined(const QList<QByteArray>& folders) {
     QByteArray joined;
     for (const QByteArray& folder : folders) {
@@ -114,7 +122,8 @@ void TDesktopShell::Execute(const THelpRequest& request) {
     const QByteArray programFolder = ProgramFolder();
     const QByteArray currentFolder = CurrentFolder();
     const QByteArray dataFolder = InstalledDataFolder(programFolder);
-    const QByteArray path = ResolveDocument(document, programFolder, currentFolder, dataFolder);
+    const QByteArray found = ResolveDocument(document, programFolder, currentFolder, dataFolder);
+    const QByteArray path = found.isEmpty() ? found : LinksFollowed(found);
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationName());
     // No window says that nothing opens: one line tells why.
     if (path.isEmpty()) {

@@ -2,8 +2,8 @@
 #pragma once
 // Carries out a help request on this desktop: the document, a bare relative
 // name, is looked for beside the program first, then in the current folder, then
-// in the installed program's data folder, and handed as a local file to the
-// desktop's document opener, started detached as a program with its argument,
+// in the installed program's data folder, and handed as a local file, its links
+// followed, to the desktop's document opener, started detached as a program with its argument,
 // never through a shell or a command line. With no document anywhere, or no
 // opener to start, nothing opens and one line on standard error says why.
 // Folders are the system's own bytes, which need not be UTF-8.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The text of a disabled control as the classic look draws it: grey with a white
+// The text of a disabled control drawn engraved: grey (128, 128, 128) with a white
 // relief one pixel down and to the right, legible on silver and on sky blue alike.
 // Only the letters; the control's face is the style's.
 

@@ -13,9 +13,9 @@
 
 namespace {
 
-// A layout face and the free faces that stand in for it, nearest first. Liberation
+// A face the screens ask for and the free faces that stand in for it, nearest first. Liberation
 // shares Arial's and Times New Roman's metrics. Arial Black has no free twin;
-// DejaVu Sans, broad like it, stands in at the weight the layout asks.
+// DejaVu Sans, broad like it, stands in at the weight asked for.
 struct TFaceStandIns {
     const char* Face;
     std::array<const char*, 2> StandIns;
@@ -26,16 +26,16 @@ constexpr std::array<TFaceStandIns, 3> LayoutFaces = {{
     {TimesNewRoman, {"Liberation Serif", "DejaVu Serif"}},
 }};
 
-// What each layout face's fonts are made from, in LayoutFaces' order: the face
+// What each such face's fonts are made from, in LayoutFaces' order: the face
 // itself where it is installed, else the first installed stand-in followed by the
-// face (so that a font still tells which face the layout named). Empty where
+// face (so that a font still tells which face was asked for). Empty where
 // neither is installed: the toolkit's fallback faces stand in.
 std::array<QStringList, LayoutFaces.size()> familiesOfFace;
 
 // Making a font asks fontconfig for its rendering settings, and fontconfig weighs
 // every installed font to answer; the program makes some twenty fonts while it
 // builds its screens. The toolkit first lists every installed font; fontconfig
-// is then shown only the families the layouts' faces resolve to, until the user's
+// is then shown only the families the screens' faces resolve to, until the user's
 // first key, click or drop, from which on it sees the system's whole configuration
 // again: text typed or pasted in a script those families lack falls back to the
 // system's fonts as anywhere else. Any fonts made after that point cost their

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Fonts by the names the layouts use, sized by character height in pixels. The
-// named faces are Windows faces; where they are missing the nearest free faces
+// Fonts by the face names the screens ask for, sized by character height in
+// pixels. The named faces are Windows faces; where they are missing the nearest free faces
 // that the set-up installs stand in for them.
 
 #include <QFont>
@@ -20,7 +20,7 @@ void InstallFontSubstitutes();
 // A font of the face, or of its stand-in where the face is missing.
 QFont MakeFont(const char* face, int pixelHeight, bool bold = false, bool italic = false);
 
-// The face the layout named for a font made by MakeFont.
+// The face a screen asked for when it made the font with MakeFont.
 QString LayoutFace(const QFont& font);
 
 // "MS Sans Serif", 11 px, regular: every window's own font.

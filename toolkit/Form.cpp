@@ -20,7 +20,7 @@ namespace {
 TForm* mainForm = nullptr;
 
 // The frame a form's window gets on this desktop: that of a form already on
-// show once the window manager has framed it, else the reference desktop's.
+// show once the window manager has framed it, else the one TFormLayout's sizes assume.
 QMargins KnownFrameMargins() {
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<const TForm*>(window) != nullptr && window->isVisible() && window->windowHandle() != nullptr) {

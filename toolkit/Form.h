@@ -3,7 +3,7 @@
 // The top-level window every screen derives from. It gives the screens the rules
 // they rely on: the first form built is the main window, closing it ends the
 // program with status 0, closing any other form hides it and ends the program
-// too when no screen is left on show, a form first opens at its layout place
+// too when no screen is left on show, a form first opens at the place its TFormLayout gives
 // (moved inside the screen where it would reach past it), and a form shown again
 // is exactly as it was left. Controls go onto Client(), in client pixels.
 
@@ -24,8 +24,8 @@ struct TFormLayout {
     std::string_view Caption;  // UTF-8
     int Left;
     int Top;
-    int Width;   // outer size on the reference desktop: 4 px frame each side,
-    int Height;  // a 26 px title bar and, with a main menu, a 20 px menu bar
+    int Width;   // outer size with a 4 px frame each side, a 26 px title bar and,
+    int Height;  // with a main menu, a 20 px menu bar; the client area is what is left
     QColor Colour;
     bool HasMenu;
 };
@@ -49,9 +49,9 @@ public:
     void Hide() override;
     bool Visible() const override;
 
-    // The area below the menu bar that the layouts place their controls in.
+    // The area below the menu bar that the screens place their controls in.
     QWidget* Client() const { return client_; }
-    // The main menu; only for forms whose layout has one.
+    // The main menu; only for forms whose TFormLayout has one.
     QMenuBar* MainMenu();
     ScreenSet& Screens() const { return screens_; }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/CoreText.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/FormulaReading.h"
 
@@ -118,6 +119,15 @@ TReadMark PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occu
         y = baseline - formulaMetrics.capHeight() - (markMetrics.ascent() - markMetrics.capHeight());
     }
     mark->move(x, y);
+    return read;
+}
+
+std::vector<TReadMark> FormulaReadMarks(const QString& formula, const std::vector<TFigureMark>& marks) {
+    std::vector<TReadMark> read;
+    for (const TFigureMark& mark : marks) {
+        read.push_back({EndOfLetter(formula, QChar(mark.After), mark.Occurrence),
+                        CoreText(mark.Text), mark.Role});
+    }
     return read;
 }
 

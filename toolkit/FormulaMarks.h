@@ -2,10 +2,11 @@
 #pragma once
 // Places the small marks that stand beside a formula (an exponent, a subscript)
 // or fill a gap of blanks in a legend (a bold letter), measured with the fonts the
-// labels really have. A mark made at its layout position stays there when both
+// labels really have. A mark made at the place its row gives stays there when both
 // labels have the faces they ask for; with stand-in faces it follows its letter.
 
 #include <QChar>
+#include <vector>
 
 #include "core/FigureCatalogue.h"
 #include "toolkit/FormulaReading.h"
@@ -17,6 +18,10 @@ class QLabel;
 // lowered to the foot of the letters. Both labels are children of one parent.
 // Gives the mark as the formula's reading takes it.
 TReadMark PlaceFormulaMark(QLabel* mark, QLabel* formula, QChar letter, int occurrence, TMarkRole role);
+
+// The catalogue's marks of a formula as its reading takes them, each after the
+// letter it belongs to; what PlaceFormulaMark gives for the same marks.
+std::vector<TReadMark> FormulaReadMarks(const QString& formula, const std::vector<TFigureMark>& marks);
 
 // Moves `mark` into the middle of the `gap`-th run of blanks (counting from 1) of
 // the legend's text, standing on the legend's baseline.

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "toolkit/Platform.h"
+#include "toolkit/DialogsAndShell.h"
 
 class QMessageBox;
 

@@ -13,7 +13,7 @@ QPixmap CheckMarkGlyph() {
     QPixmap glyph(CheckMarkSize, CheckMarkSize);
     glyph.fill(Qt::transparent);
     QPainter painter(&glyph);
-    // Pixel-exact, without smoothing, like the classic glyphs.
+    // Pixel-exact, without smoothing, so that the mark stays one pure green.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 128, 0));

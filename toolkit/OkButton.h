@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bitmap button of the OK kind: a push button showing a green check mark
-// 4 px left of its caption, the mark and the caption centred together. Like the
-// original kind it is its window's default button (see DefaultButton.h).
+// 4 px left of its caption, the mark and the caption centred together. It is its
+// window's default button (see DefaultButton.h).
 
 #include <QFont>
 #include <QPixmap>

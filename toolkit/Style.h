@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's style: Fusion, with the hint delay of the layouts, captions only
+// The program's style: Fusion, with hints after 500 ms of rest, captions only
 // on the boxes' buttons, the tool bar's extension icons drawn in code
 // (ExtensionIcon.h), texts drawn from kept layouts (TextLayouts.h), disabled texts
-// as the classic look draws them (DisabledText.h). Everything else is Fusion's.
+// engraved (DisabledText.h). Everything else is Fusion's.
 
 #include <QProxyStyle>
 

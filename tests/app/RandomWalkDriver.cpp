@@ -30,8 +30,8 @@
 #include "app/RandomWalkModel.h"
 #include "core/FigureCatalogue.h"
 #include "core/FigureDraw.h"
-#include "screens/Form16.h"
-#include "screens/Form2.h"
+#include "screens/SelectionScreen.h"
+#include "screens/TestScreen.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Form.h"
 
@@ -229,8 +229,8 @@ private:
     }
 
     TForm& Form(std::string_view name) { return program_->Form<TForm>(name); }
-    TForm16& TestScreen() { return program_->Form<TForm16>("Form16"); }
-    QComboBox* List() { return program_->Form<TForm2>("Form2").ComboBox1; }
+    TTestScreen& TestScreen() { return program_->Form<TTestScreen>("Form16"); }
+    QComboBox* List() { return program_->Form<TSelectionScreen>("Form2").FigureList; }
 
     // The screen whose window it is; for a popup (a menu, the open list) the
     // screen it belongs to, with popup set.
@@ -579,13 +579,12 @@ private:
     }
 
     TSnapshot Snap() {
-        TForm16& test = TestScreen();
-        const TTestRun& run = test.Run();
+        TTestScreen& test = TestScreen();
+        const TTestRun& run = test.TestRun();
         const TRunState state{run.Phase(), run.QuestionNumber(), run.Score(), run.CurrentFigure(),
                               OptionsOf(run.CurrentQuestion())};
         int checked = 0;
-        const std::array<QRadioButton*, 4> radios = {test.RadioButton1, test.RadioButton2, test.RadioButton3,
-                                                     test.RadioButton4};
+        const std::array<QRadioButton*, 4> radios = {test.Option1, test.Option2, test.Option3, test.Option4};
         for (std::size_t i = 0; i < radios.size(); ++i) {
             if (radios[i]->isChecked()) {
                 checked = static_cast<int>(i) + 1;

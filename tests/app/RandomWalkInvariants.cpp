@@ -10,7 +10,7 @@
 
 #include "core/FigureCatalogue.h"
 #include "core/QuestionBank.h"
-#include "screens/Form16.h"
+#include "screens/TestScreen.h"
 #include "support/ScreenTesting.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
@@ -81,7 +81,7 @@ std::string ConstantData() {
     return all;
 }
 
-std::string TestScreenMismatch(TForm16& test, const TSnapshot& now, const TRunHistory& history) {
+std::string TestScreenMismatch(TTestScreen& test, const TSnapshot& now, const TRunHistory& history) {
     const TRunState& state = now.Run;
     std::string wrong;
     const auto expect = [&wrong](bool ok, const std::string& what) {
@@ -94,17 +94,17 @@ std::string TestScreenMismatch(TForm16& test, const TSnapshot& now, const TRunHi
     expect(state.Phase != TTestPhase::tpResults || state.QuestionNumber == 5, "results before question 5");
     const bool results = state.Phase == TTestPhase::tpResults;
     const bool answered = state.Phase == TTestPhase::tpAnswered;
-    for (QWidget* control : std::initializer_list<QWidget*>{test.Label1, test.Label2, test.Label3}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{test.NumberCaption, test.NumberLabel, test.PromptLabel}) {
         expect(control->isHidden() == results, Std(control->objectName()) + " shown against the phase");
     }
     for (int figure = 1; figure <= 11; ++figure) {
         const bool shown = !results && figure == state.Figure;
         expect(
-            test.Images.at(static_cast<std::size_t>(figure - 1))->isHidden() != shown,
+            test.Pictures.at(static_cast<std::size_t>(figure - 1))->isHidden() != shown,
             "picture box " + std::to_string(figure) + (shown ? " hidden" : " shown") + " against the phase");
     }
-    const std::array<QRadioButton*, 4> radios = {test.RadioButton1, test.RadioButton2, test.RadioButton3,
-                                                 test.RadioButton4};
+    const std::array<QRadioButton*, 4> radios = {test.Option1, test.Option2, test.Option3, test.Option4};
     for (std::size_t i = 0; i < radios.size(); ++i) {
         expect(radios[i]->isHidden() == results, "option shown against the phase");
         if (!results) {
@@ -115,19 +115,24 @@ std::string TestScreenMismatch(TForm16& test, const TSnapshot& now, const TRunHi
     if (answered) {
         expect(now.Checked == history.AcceptedChoice, "the accepted option is no longer the one checked");
     }
-    expect(test.Button2->isHidden() == results && (results || test.Button2->isEnabled() == !answered),
-           "\"Принять ответ\" against the phase");
-    expect(test.Button3->isHidden() == results && (results || test.Button3->isEnabled() == answered),
+    expect(
+        test.AcceptButton->isHidden() == results && (results || test.AcceptButton->isEnabled() == !answered),
+        "\"Принять ответ\" against the phase");
+    expect(test.NextButton->isHidden() == results && (results || test.NextButton->isEnabled() == answered),
            "\"Следующий вопрос\" against the phase");
-    expect(test.Label4->isHidden() == !results, "the result line against the phase");
-    expect(test.Button4->isHidden() == !results && test.Button4->isEnabled(), "\"Заново\" against the phase");
-    expect(!test.Button1->isHidden() && test.Button1->isEnabled(), "\"Выход из теста\" not available");
+    expect(test.ResultLabel->isHidden() == !results, "the result line against the phase");
+    expect(test.RestartButton->isHidden() == !results && test.RestartButton->isEnabled(),
+           "\"Заново\" against the phase");
+    expect(!test.LeaveButton->isHidden() && test.LeaveButton->isEnabled(),
+           "\"Выход из теста\" not available");
     if (!results) {
-        expect(Std(test.Label2->text()) == std::to_string(state.QuestionNumber), "Label2 is not the number");
-        expect(test.Label3->text() == Text(QuestionBank::PromptText(test.Run().CurrentQuestion().Prompt)),
+        expect(Std(test.NumberLabel->text()) == std::to_string(state.QuestionNumber),
+               "Label2 is not the number");
+        expect(test.PromptLabel->text() ==
+                   Text(QuestionBank::PromptText(test.TestRun().CurrentQuestion().Prompt)),
                "Label3 is not the prompt");
     } else {
-        expect(Std(test.Label4->text()) == "Результат " + std::to_string(state.Score) + "баллов",
+        expect(Std(test.ResultLabel->text()) == "Результат " + std::to_string(state.Score) + "баллов",
                "the result line is not the score's");
     }
     return wrong.empty() ? wrong : "test screen: " + wrong + " (" + Describe(state) + ")";

@@ -8,7 +8,7 @@
 
 #include "app/RandomWalkModel.h"
 
-class TForm16;
+class TTestScreen;
 class TScreenFixture;
 
 // Everything that no command may change: the labels of the start screen, the
@@ -27,4 +27,4 @@ struct TRunHistory {
 };
 
 // Empty when the test screen shows the run as its phase says; else what is wrong.
-std::string TestScreenMismatch(TForm16& test, const TSnapshot& now, const TRunHistory& history);
+std::string TestScreenMismatch(TTestScreen& test, const TSnapshot& now, const TRunHistory& history);

@@ -151,8 +151,7 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
             if (command.Kind == K::ckExit) {
                 first(visible(yes ? QStringList() : same));
             } else {
-                const QString target =
-                    QString::fromStdString(TargetOf(TScreenId::siForm16, TCommand::cmLeave));
+                const QString target = QString::fromStdString(TargetOf(TScreenId::siTest, TCommand::cmLeave));
                 first(visible(yes ? QStringList{target} : same));
             }
             break;
@@ -165,7 +164,7 @@ std::string Mismatch(const TWalkCommand& command, const TSnapshot& before, const
                              command.Kind == K::ckChooseMenu ? TChooseForm::cfMenu : TChooseForm::cfButton);
             first(runSame());
             if (choice.Figure) {
-                const std::string page = TargetOf(TScreenId::siForm2, TCommand::cmChoose, *choice.Figure);
+                const std::string page = TargetOf(TScreenId::siSelection, TCommand::cmChoose, *choice.Figure);
                 first(visible({QString::fromStdString(page)}));
                 first(counts(0, 0, 0));
             } else {

@@ -54,13 +54,14 @@ TEST(SwitchScreen, MakesExactlyTwoChangesInTheOrderGiven) {
 
 TEST(SwitchScreen, ACommandSwitchesFromItsScreenToTheTargetInItsRowsOrder) {
     std::vector<std::string> log;
-    const ScreenSet screens(
-        [&](TScreenId id, ScreenSet&) { return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log); });
-    SwitchScreen(screens, TScreenId::siForm2, TCommand::cmBack);
-    SwitchScreen(screens, TScreenId::siForm2, TCommand::cmChoose, 9);
-    SwitchScreen(screens, TScreenId::siForm11, TCommand::cmPrevious);
-    EXPECT_EQ(log, (std::vector<std::string>{"show Form1", "hide Form2", "hide Form2", "show Form11", "hide Form11",
-                                             "show Form10"}));
+    const ScreenSet screens([&](TScreenId id, ScreenSet&) {
+        return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log);
+    });
+    SwitchScreen(screens, TScreenId::siSelection, TCommand::cmBack);
+    SwitchScreen(screens, TScreenId::siSelection, TCommand::cmChoose, 9);
+    SwitchScreen(screens, TScreenId::siCone, TCommand::cmPrevious);
+    EXPECT_EQ(log, (std::vector<std::string>{"show Form1", "hide Form2", "hide Form2", "show Form11",
+                                             "hide Form11", "show Form10"}));
 }
 
 TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
@@ -87,8 +88,8 @@ TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
         }
         EXPECT_DEATH(screens.Screen("Form15"), "programming error: no screen is named \"Form15\"");
     }
-    const std::vector<std::string> order = {"Form1", "Form2",  "Form3",  "Form4",  "Form5",
-                                            "Form6", "Form7",  "Form8",  "Form9",  "Form10",
+    const std::vector<std::string> order = {"Form1",  "Form2",  "Form3",  "Form4",  "Form5",
+                                            "Form6",  "Form7",  "Form8",  "Form9",  "Form10",
                                             "Form11", "Form12", "Form13", "Form14", "Form16"};
     ASSERT_EQ(log.size(), 30u);
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -100,8 +101,8 @@ TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
 TEST(ScreenSetDeathTest, AScreenBeingBuiltCannotReachALaterOne) {
     std::vector<std::string> log;
     EXPECT_DEATH(ScreenSet([&](TScreenId id, ScreenSet& set) {
-                     if (id == TScreenId::siForm2) {
-                         set.Screen(TScreenId::siForm16);
+                     if (id == TScreenId::siSelection) {
+                         set.Screen(TScreenId::siTest);
                      }
                      return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log);
                  }),
@@ -110,8 +111,9 @@ TEST(ScreenSetDeathTest, AScreenBeingBuiltCannotReachALaterOne) {
 
 TEST(ScreenSet, EveryNameReachesItsOwnScreen) {
     std::vector<std::string> log;
-    const ScreenSet screens(
-        [&](TScreenId id, ScreenSet&) { return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log); });
+    const ScreenSet screens([&](TScreenId id, ScreenSet&) {
+        return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log);
+    });
     for (std::size_t i = 0; i < ScreenSet::Names.size(); ++i) {
         const std::string_view name = ScreenSet::Names[i];
         EXPECT_EQ(&screens.Screen(name), &screens.Screen(static_cast<TScreenId>(i))) << name;

@@ -48,9 +48,9 @@ TEST(SwitchingTable, CommandsAScreenLacksAreProgrammingErrors) {
         TCommand Command;
         TFigureIndex Chosen;
     } missing[] = {
-        {siForm3, cmPrevious, 0},  // the chain has no wrap-around
-        {siForm13, cmNext, 0},    {siForm2, cmChoose, 0}, {siForm2, cmChoose, 12},
-        {siForm16, cmBack, 0},    {siForm1, cmLeave, 0},  {siForm14, cmToStart, 0},
+        {siRectangle, cmPrevious, 0},  // the chain has no wrap-around
+        {siPrism, cmNext, 0},         {siSelection, cmChoose, 0}, {siSelection, cmChoose, 12},
+        {siTest, cmBack, 0},          {siStart, cmLeave, 0},      {siTestStart, cmToStart, 0},
     };
     for (const auto& m : missing) {
         EXPECT_DEATH(SwitchFor(m.From, m.Command, m.Chosen),
@@ -61,8 +61,8 @@ TEST(SwitchingTable, CommandsAScreenLacksAreProgrammingErrors) {
 }
 
 TEST(ScreenId, NamesAndFigurePages) {
-    EXPECT_EQ(ScreenName(siForm16), "Form16");
-    EXPECT_EQ(ScreenIdNamed("Form14"), siForm14);
+    EXPECT_EQ(ScreenName(siTest), "Form16");
+    EXPECT_EQ(ScreenIdNamed("Form14"), siTestStart);
     for (TFigureIndex figure = 1; figure <= FigureCount; ++figure) {
         EXPECT_EQ(ScreenName(PageOfFigure(figure)), "Form" + std::to_string(figure + 2));
     }

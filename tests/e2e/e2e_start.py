@@ -63,8 +63,10 @@ def help_reaches_the_opener_once_per_choice_as_the_document_beside_the_program(p
     with Desktop() as desk, tempfile.TemporaryDirectory() as bin_folder:
         record = start_with_stand_in_opener(desk, program, bin_folder)
         window = desk.window_titled(START)
-        expected = os.path.join(os.path.dirname(program), DOCUMENT)
-        assert os.path.isfile(expected), "the build puts no help document beside the program"
+        beside = os.path.join(os.path.dirname(program), DOCUMENT)
+        assert os.path.isfile(beside), "the build puts no help document beside the program"
+        # The document is a link to the page; the opener gets the page.
+        expected = os.path.realpath(beside)
         for choice in (1, 2):
             desk.click(window, *HELP_ITEM)
             desk.wait(lambda: len(lines_of(record)) >= choice, "request %d at the opener" % choice)

@@ -340,7 +340,8 @@ def help_from_every_screen_reaches_the_opener_once_per_choice(desk, person, prog
         assert len(opened) == 14, opened
         for url in opened:
             path = urllib.parse.unquote(urllib.parse.urlparse(url).path)
-            assert path.endswith("/" + DOCUMENT), url
+            # The document beside the program, a link, as the page it leads to.
+            assert path == os.path.realpath(os.path.join(os.path.dirname(program), DOCUMENT)), url
 
 
 # --- the exit question ----------------------------------------------------------------

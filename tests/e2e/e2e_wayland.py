@@ -57,7 +57,7 @@ def under_xwayland_the_program_runs_on_x11_switches_asks_for_help_and_closes_wit
         desk.wait(lambda: len(lines_of(record)) >= 2, "help asked for by its menu item")
         opened = lines_of(record)
         assert len(opened) == 2 and opened[0] == opened[1], opened
-        assert opened[0].startswith("file:///") and opened[0].endswith(".HLP"), opened
+        assert opened[0].startswith("file:///") and opened[0].endswith(".html"), opened
 
         desk.send_click(start, TESTING_BUTTON[0], MENU_BAR + TESTING_BUTTON[1])
         desk.wait_titles([TEST_START])

@@ -482,16 +482,16 @@ TEST(FigurePages, ButtonMembersAreTheButtonsOfTheirNames) {
     for (int n = 3; n <= 13; ++n) {
         const std::string name = "Form" + std::to_string(n);
         auto& page = fixture.Form<TFigurePage>(name);
-        const std::pair<const char*, QPushButton*> members[] = {{"Button1", page.Button1},
-                                                                {"Button2", page.Button2},
-                                                                {"Button3", page.Button3},
-                                                                {"Button4", page.Button4}};
+        const std::pair<const char*, QPushButton*> members[] = {{"Button1", page.BackButton},
+                                                                {"Button2", page.StartButton},
+                                                                {"Button3", page.NextButton},
+                                                                {"Button4", page.PreviousButton}};
         for (const auto& [button, member] : members) {
             EXPECT_EQ(member, page.Client()->findChild<QPushButton*>(QString::fromLatin1(button)))
                 << name << " " << button;
         }
-        EXPECT_EQ(page.Button3 == nullptr, n == 13) << name;
-        EXPECT_EQ(page.Button4 == nullptr, n == 3) << name;
+        EXPECT_EQ(page.NextButton == nullptr, n == 13) << name;
+        EXPECT_EQ(page.PreviousButton == nullptr, n == 3) << name;
     }
 }
 

@@ -16,7 +16,7 @@
 #include "app/Screens.h"
 #include "core/HelpRequest.h"
 #include "core/ScreenSet.h"
-#include "toolkit/Platform.h"
+#include "toolkit/DialogsAndShell.h"
 
 class QAction;
 class QEvent;

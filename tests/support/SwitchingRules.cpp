@@ -11,25 +11,26 @@ using enum TSwitchOrder;
 
 std::vector<TSwitchRule> WriteRules() {
     std::vector<TSwitchRule> rules = {
-        {siForm1, cmTheory, 0, siForm2, soHideFirst, {"Button1", "N2"}},
+        {siStart, cmTheory, 0, siSelection, soHideFirst, {"Button1", "N2"}},
         // The menu's "Тестирование" does what the button of that caption does.
-        {siForm1, cmTesting, 0, siForm14, soHideFirst, {"Button2", "N3"}},
+        {siStart, cmTesting, 0, siTestStart, soHideFirst, {"Button2", "N3"}},
         // The one switch that shows its target first.
-        {siForm2, cmBack, 0, siForm1, soShowFirst, {"Button1", "N3"}},
-        {siForm14, cmBack, 0, siForm1, soHideFirst, {"Button1", "N3"}},
-        {siForm14, cmTheory, 0, siForm2, soHideFirst, {"Button3", "N4"}},
-        {siForm14, cmStartTest, 0, siForm16, soHideFirst, {"Button2", "N2"}},
+        {siSelection, cmBack, 0, siStart, soShowFirst, {"Button1", "N3"}},
+        {siTestStart, cmBack, 0, siStart, soHideFirst, {"Button1", "N3"}},
+        {siTestStart, cmTheory, 0, siSelection, soHideFirst, {"Button3", "N4"}},
+        {siTestStart, cmStartTest, 0, siTest, soHideFirst, {"Button2", "N2"}},
         // Only once the user has confirmed.
-        {siForm16, cmLeave, 0, siForm1, soHideFirst, {"Button1"}},
+        {siTest, cmLeave, 0, siStart, soHideFirst, {"Button1"}},
     };
     // The pages of the rectangle .. the prism, a chain without wrap-around.
-    const TScreenId pages[] = {siForm3, siForm4,  siForm5,  siForm6,  siForm7, siForm8,
-                               siForm9, siForm10, siForm11, siForm12, siForm13};
+    const TScreenId pages[] = {siRectangle,      siCircle,   siParallelogram, siTriangle,
+                               siParallelepiped, siSphere,   siTetrahedron,   siPyramid,
+                               siCone,           siCylinder, siPrism};
     const int last = static_cast<int>(std::size(pages)) - 1;
     for (int i = 0; i <= last; ++i) {
-        rules.push_back({siForm2, cmChoose, i + 1, pages[i], soHideFirst, {"BitBtn1", "N2"}});
-        rules.push_back({pages[i], cmBack, 0, siForm2, soHideFirst, {"Button1", "N2"}});
-        rules.push_back({pages[i], cmToStart, 0, siForm1, soHideFirst, {"Button2", "N3"}});
+        rules.push_back({siSelection, cmChoose, i + 1, pages[i], soHideFirst, {"BitBtn1", "N2"}});
+        rules.push_back({pages[i], cmBack, 0, siSelection, soHideFirst, {"Button1", "N2"}});
+        rules.push_back({pages[i], cmToStart, 0, siStart, soHideFirst, {"Button2", "N3"}});
         if (i < last) {
             rules.push_back({pages[i], cmNext, 0, pages[i + 1], soHideFirst, {"Button3"}});
         }

@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "toolkit/DesktopShell.h"
-#include "toolkit/Platform.h"
+#include "toolkit/DialogsAndShell.h"
 
 namespace {
 
@@ -193,6 +193,22 @@ TEST(DesktopShell, StartsTheOpenerFromPathAsAProgramWithItsArgumentEvenWithABlan
     EXPECT_EQ(QUrl(url).toLocalFile(), QDir(opener.Work()).filePath(Document)) << url.toStdString();
     EXPECT_EQ(TOpenerOnPath::Read(opener.Wrong()), QString());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The shipped document is a link to the page, whose name tells a browser it is HTML:
+// the opener gets the page itself, so that neither it nor the browser types the
+// file by the link's name.
+TEST(DesktopShell, HandsTheOpenerThePageTheDocumentLinksTo) {
+    SetShell(nullptr);
+    TOpenerOnPath opener;
+    QDir(opener.Work()).mkdir(QStringLiteral("pages"));
+    Put(QDir(opener.Work()).filePath(QStringLiteral("pages")), QStringLiteral("справка.html"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("pages/справка.html"), QDir(opener.Work()).filePath(Document)));
+    Shell().Execute(HelpRequest());
+    QTRY_COMPARE_WITH_TIMEOUT(TOpenerOnPath::Read(opener.Opened()).count(QLatin1Char('\n')), 1, 10000);
+    const QString url = TOpenerOnPath::Read(opener.Opened()).trimmed();
+    EXPECT_EQ(QUrl(url).toLocalFile(), QDir(opener.Work()).filePath(QStringLiteral("pages/справка.html")))
+        << url.toStdString();
 }
 
 TEST(DesktopShell, WithNoDocumentAnywhereStartsNothingAndSaysInOneLineWhereItLooked) {

@@ -4,15 +4,15 @@
 // the test screen's locked answers on sky blue and a disabled label on silver.
 // Enabled texts keep their own colour.
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
-#include <gtest/gtest.h>
 
+#include "screens/TestScreen.h"
 #include "support/ScreenTesting.h"
-#include "screens/Form16.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Fonts.h"
 
@@ -71,18 +71,18 @@ constexpr int IndicatorRoom = 20;
 
 TEST(DisabledText, LockedAnswersReadOnSkyBlueAndEnabledOnesKeepTheirInk) {
     TScreenFixture fixture;
-    auto& form = fixture.Form<TForm16>("Form16");
+    auto& form = fixture.Form<TTestScreen>("Form16");
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    const QRadioButton* options[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4};
+    const QRadioButton* options[] = {form.Option1, form.Option2, form.Option3, form.Option4};
     for (const QRadioButton* option : options) {
         SCOPED_TRACE(option->objectName().toStdString());
         const TInk ink = InkOf(&form, const_cast<QRadioButton*>(option), IndicatorRoom);
         EXPECT_EQ(ink.Darkest, qRgb(0, 0, 0));
         EXPECT_EQ(ink.White, 0);
     }
-    form.RadioButton1->click();
-    form.Button2->click();  // "Принять ответ" locks the options
+    form.Option1->click();
+    form.AcceptButton->click();  // "Принять ответ" locks the options
     for (const QRadioButton* option : options) {
         SCOPED_TRACE(option->objectName().toStdString());
         ASSERT_FALSE(option->isEnabled());
@@ -93,8 +93,8 @@ TEST(DisabledText, LockedAnswersReadOnSkyBlueAndEnabledOnesKeepTheirInk) {
         EXPECT_EQ(ink.Brightest, ReliefWhite);
     }
     // The locked accept button: grey over white too.
-    ASSERT_FALSE(form.Button2->isEnabled());
-    const TInk button = InkOf(&form, form.Button2);
+    ASSERT_FALSE(form.AcceptButton->isEnabled());
+    const TInk button = InkOf(&form, form.AcceptButton);
     EXPECT_EQ(button.Darkest, DisabledGrey);
     EXPECT_GT(button.White, 10);
 }

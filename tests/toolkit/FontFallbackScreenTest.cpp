@@ -12,8 +12,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include "screens/SelectionScreen.h"
 #include "support/ScreenTesting.h"
-#include "screens/Form2.h"
 #include "toolkit/GlyphRuns.h"
 
 namespace {
@@ -25,7 +25,8 @@ QString PlainFieldGlyphs(const QFont& font, const QString& text) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     plain.setProcessEnvironment(environment);
     plain.start(QStringLiteral(PLAIN_FIELD_GLYPHS), {font.toString(), font.families().join(u';'), text});
-    if (!plain.waitForFinished(30000) || plain.exitStatus() != QProcess::NormalExit || plain.exitCode() != 0) {
+    if (!plain.waitForFinished(30000) || plain.exitStatus() != QProcess::NormalExit ||
+        plain.exitCode() != 0) {
         ADD_FAILURE() << "plain_field_glyphs failed: " << plain.readAllStandardError().toStdString();
         return {};
     }
@@ -38,7 +39,9 @@ struct TEntry {
 };
 
 // The case's name in test listings, in place of its bytes.
-void PrintTo(const TEntry& entry, std::ostream* out) { *out << entry.How; }
+void PrintTo(const TEntry& entry, std::ostream* out) {
+    *out << entry.How;
+}
 
 class FontFallback : public ::testing::TestWithParam<TEntry> {};
 
@@ -47,7 +50,7 @@ const QString Chinese = QStringLiteral("中文字体");
 
 TEST_P(FontFallback, ListTextInAnotherScriptShowsAsInAPlainField) {
     TScreenFixture set;
-    auto& form2 = set.Form<TForm2>("Form2");
+    auto& form2 = set.Form<TSelectionScreen>("Form2");
     auto* combo = Child<QComboBox>(&form2, "ComboBox1");
     form2.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form2));
@@ -67,7 +70,8 @@ TEST_P(FontFallback, ListTextInAnotherScriptShowsAsInAPlainField) {
     const QString plain = PlainFieldGlyphs(field->font(), field->text());
     EXPECT_EQ(shown.toStdString(), plain.toStdString());
     // The plain field itself draws real glyphs, not its font's missing-glyph boxes.
-    EXPECT_FALSE(plain.contains(QStringLiteral(" 0 ")) || plain.contains(QStringLiteral(" 0\n"))) << plain.toStdString();
+    EXPECT_FALSE(plain.contains(QStringLiteral(" 0 ")) || plain.contains(QStringLiteral(" 0\n")))
+        << plain.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(TypedAndPasted, FontFallback,

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "screens/Form1.h"
+#include "screens/StartScreen.h"
+#include "screens/TestScreen.h"
+#include "screens/TestStartScreen.h"
 #include "support/ScreenTesting.h"
-#include "screens/Form14.h"
-#include "screens/Form16.h"
 
 namespace {
 
@@ -43,21 +43,21 @@ void ReturnThroughWindow(QWidget* window, bool repeat) {
 class HiddenFormInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& start = Program.Form<TForm1>("Form1");
+        auto& start = Program.Form<TStartScreen>("Form1");
         start.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&start));
-        start.Button2Click();
-        Program.Form<TForm14>("Form14").Button2Click();
+        start.ShowTesting();
+        Program.Form<TTestStartScreen>("Form14").StartTest();
         ASSERT_EQ(Program.VisibleScreens(), QStringList{QStringLiteral("Form16")});
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Test));
     }
 
     TScreenFixture Program;
-    TForm16& Test = Program.Form<TForm16>("Form16");
+    TTestScreen& Test = Program.Form<TTestScreen>("Form16");
 };
 
 TEST_F(HiddenFormInput, AHeldEnterOnTheLeaveCommandAsksOnceAndLeaves) {
-    Test.Button1->setFocus();
+    Test.LeaveButton->setFocus();
     Program.Boxes.AnswerNext(true);
     Program.Boxes.AnswerNext(true);
     // The first Enter asks and leaves; its repeats were already on their way to the test screen.
@@ -71,27 +71,27 @@ TEST_F(HiddenFormInput, AHeldEnterOnTheLeaveCommandAsksOnceAndLeaves) {
 
 TEST_F(HiddenFormInput, AClickThatReachesAHiddenScreenGivesNoCommand) {
     Program.Boxes.AnswerNext(true);
-    ClickThroughWindow(Test.Button1);  // asks, and leaves for the start screen
+    ClickThroughWindow(Test.LeaveButton);  // asks, and leaves for the start screen
     ASSERT_EQ(Program.VisibleScreens(), QStringList{QStringLiteral("Form1")});
     // The test screen's buttons, pressed while it is hidden, do nothing.
     Program.Boxes.AnswerNext(true);
-    const TTestPhase phase = Test.Run().Phase();
-    for (QPushButton* button : {Test.Button1, Test.Button2, Test.Button3}) {
+    const TTestPhase phase = Test.TestRun().Phase();
+    for (QPushButton* button : {Test.LeaveButton, Test.AcceptButton, Test.NextButton}) {
         ClickThroughWindow(button);
     }
     QApplication::processEvents();
     EXPECT_EQ(Program.Boxes.Questions.size(), 1);
-    EXPECT_EQ(Test.Run().Phase(), phase);
+    EXPECT_EQ(Test.TestRun().Phase(), phase);
     EXPECT_EQ(Program.VisibleScreens(), QStringList{QStringLiteral("Form1")});
 }
 
 TEST_F(HiddenFormInput, TheScreenOnShowStillTakesItsInput) {
-    ClickThroughWindow(Test.Button2);  // "Принять ответ"
-    EXPECT_EQ(Test.Run().Phase(), TTestPhase::tpAnswered);
-    Test.Button3->setFocus();
+    ClickThroughWindow(Test.AcceptButton);  // "Принять ответ"
+    EXPECT_EQ(Test.TestRun().Phase(), TTestPhase::tpAnswered);
+    Test.NextButton->setFocus();
     ReturnThroughWindow(&Test, false);  // "Следующий вопрос"
-    EXPECT_EQ(Test.Run().Phase(), TTestPhase::tpQuestion);
-    EXPECT_EQ(Test.Run().QuestionNumber(), 2);
+    EXPECT_EQ(Test.TestRun().Phase(), TTestPhase::tpQuestion);
+    EXPECT_EQ(Test.TestRun().QuestionNumber(), 2);
 }
 
 }  // namespace
