@@ -114,7 +114,8 @@ std::optional<int> ReadCommandLine(const std::vector<std::string_view>& argument
 }
 
 std::optional<int> ReadCommandLine(const std::vector<std::string>& arguments) {
-    return ReadCommandLine(std::vector<std::string_view>(arguments.begin(), arguments.end()), std::cout, std::cerr);
+    return ReadCommandLine(std::vector<std::string_view>(arguments.begin(), arguments.end()), std::cout,
+                           std::cerr);
 }
 
 std::optional<int> ReadArgumentsLeft(const std::vector<std::string_view>& left, std::ostream& err) {

@@ -78,7 +78,8 @@ std::string Utf8FromUtf16(std::u16string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char16_t unit = text[at];
         if (isHigh(unit) && at + 1 < text.size() && isLow(text[at + 1])) {
-            AppendUtf8(utf8, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[at + 1] - 0xDC00));
+            AppendUtf8(utf8,
+                       0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[at + 1] - 0xDC00));
             ++at;
         } else if (isHigh(unit) || isLow(unit)) {
             AppendUtf8(utf8, U'\uFFFD');

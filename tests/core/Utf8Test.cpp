@@ -95,8 +95,7 @@ TEST(ReadUtf8, GivesOneReplacementForEachMaximalSubpartOfWhatIsNotUtf8) {
         {"\xD0\x9A\x80", U"К\uFFFD"},
         // The example of the Unicode standard's chapter 3 (U+FFFD Substitution of
         // Maximal Subparts).
-        {"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
-         U"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
+        {"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64", U"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(ReadAll(c.Text), c.Codes) << ::testing::PrintToString(std::string(c.Text));
@@ -113,9 +112,9 @@ TEST(Utf8FromUtf16, ConvertsEachCharacterAndReplacesEachSurrogateWithoutItsPair)
         {u"--размер", "--размер"},
         {u"\u0080\u07FF\u0800\uFFFF", "\u0080\u07FF\u0800\uFFFF"},
         {u"\U00010000\U0001F600\U0010FFFF", "\U00010000\U0001F600\U0010FFFF"},
-        {u"a\xD83D", "a\uFFFD"},         // a high surrogate at the end
-        {u"\xD83D" u"a", "\uFFFDa"},     // followed by no low one
-        {u"\xDE00" u"a", "\uFFFDa"},     // a low surrogate first
+        {u"a\xD83D", "a\uFFFD"},     // a high surrogate at the end
+        {u"\xD83D\x61", "\uFFFDa"},  // followed by no low one (0x61: a)
+        {u"\xDE00\x61", "\uFFFDa"},  // a low surrogate first
         {u"\xD83D\xD83D\xDE00", "\uFFFD\U0001F600"},
         {u"\xDE00\xD83D", "\uFFFD\uFFFD"},
     };

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t selectionStart = data[3] % (text.size() + 2);
     const std::size_t selectionLength = data[4] % (text.size() + 2);
 
-    const std::string head(selectionLength == 0 ? text : text.substr(0, std::min(selectionStart, text.size())));
+    const std::string head(selectionLength == 0 ? text
+                                                : text.substr(0, std::min(selectionStart, text.size())));
     std::string candidate = head;
     AppendUtf8(candidate, typed);
     const std::u32string wanted = Folded(candidate);
