@@ -17,6 +17,9 @@
 #include <QStyleOptionButton>
 #include <QVariant>
 
+#include "toolkit/ActionGuard.h"
+#include "toolkit/FieldAccessibility.h"
+
 namespace {
 
 constexpr const char* KindProperty = "tutorAccessibleKind";
@@ -25,12 +28,6 @@ enum class TAccessibleKind { akGroup = 1, akHeading, akReadWithin };
 
 TAccessibleKind KindOf(const QWidget* widget) {
     return static_cast<TAccessibleKind>(widget->property(KindProperty).toInt());
-}
-
-// A window under an open modal box takes no input, a screen reader's included.
-bool BlockedByModalBox(const QWidget* control) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr && modal != control->window() && !modal->isAncestorOf(control);
 }
 
 QString WithoutMnemonic(const QString& text) {
@@ -103,14 +100,16 @@ public:
         return names + QAccessibleWidget::actionNames();
     }
 
+    // Refused at once where a click could not reach the button; else the click
+    // follows the answer, with no animation between in which a second press could
+    // pass too.
     void doAction(const QString& action) override {
-        if (BlockedByModalBox(widget())) {
+        if (!InputReaches(widget())) {
             return;
         }
         if (action == pressAction() || action == toggleAction()) {
-            if (widget()->isEnabled()) {
-                Button()->animateClick();
-            }
+            QAbstractButton* button = Button();
+            ActWhenReachable(button, [button] { button->click(); });
             return;
         }
         QAccessibleWidget::doAction(action);
@@ -211,13 +210,17 @@ public:
         return {Submenu() != nullptr ? showMenuAction() : pressAction()};
     }
 
+    // Refused at once where a click could not reach the item; a command follows
+    // the answer, as a button's click does.
     void doAction(const QString& action) override {
-        QWidget* owner = Owner();
-        if (owner == nullptr || !item_->isEnabled() || BlockedByModalBox(owner)) {
+        if (!Reachable(item_)) {
             return;
         }
+        QWidget* owner = Owner();
         if (action == pressAction()) {
-            item_->trigger();
+            QAction* item = item_;
+            ActWhenAllowed(
+                item, [item] { return Reachable(item); }, [item] { item->trigger(); });
         } else if (action == showMenuAction()) {
             if (Submenu() != nullptr && Submenu()->isVisible()) {
                 Submenu()->hide();
@@ -237,17 +240,24 @@ public:
     }
 
 private:
-    // The menu or menu bar the item stands in.
-    QWidget* Owner() const {
-        if (item_.isNull()) {
+    // The menu or menu bar an item stands in.
+    static QWidget* OwnerOf(const QAction* item) {
+        if (item == nullptr) {
             return nullptr;
         }
-        for (QObject* holder : item_->associatedObjects()) {
+        for (QObject* holder : item->associatedObjects()) {
             if (qobject_cast<QMenu*>(holder) != nullptr || qobject_cast<QMenuBar*>(holder) != nullptr) {
                 return static_cast<QWidget*>(holder);
             }
         }
         return nullptr;
+    }
+    QWidget* Owner() const { return OwnerOf(item_); }
+
+    // An item a click could reach: enabled, in a menu of a screen on show that no box covers.
+    static bool Reachable(const QAction* item) {
+        QWidget* owner = OwnerOf(item);
+        return owner != nullptr && item->isEnabled() && item->isVisible() && InputReaches(owner);
     }
 
     QMenu* Submenu() const { return item_.isNull() ? nullptr : item_->menu(); }
@@ -342,6 +352,7 @@ void InstallAccessibility() {
     }
     installed = true;
     QAccessible::installFactory(Factory);
+    InstallFieldAccessibility();
     qApp->installEventFilter(new TShowHideRenewal(qApp));
 }
 

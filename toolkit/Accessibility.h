@@ -3,9 +3,10 @@
 // What a screen reader gets from the toolkit beyond Qt's own: a control shown or
 // hidden after the screen reader first met it is given to it afresh, so that one
 // already listening sees it as it now is; a modal box keeps assistive actions
-// from the windows behind it (buttons and menu items), as it keeps clicks; panels
-// are groups inside their window; headings, and marks read within another label,
-// have roles of their own.
+// from the windows behind it, and a screen not on show takes none (buttons, menu
+// items, the list and its field), as neither takes clicks; panels are groups
+// inside their window; headings, and marks read within another label, have roles
+// of their own.
 
 class QLabel;
 class QString;

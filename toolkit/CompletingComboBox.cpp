@@ -8,9 +8,23 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "toolkit/ActionGuard.h"
 #include "toolkit/Controls.h"
 
 namespace {
+
+// The list opens only where a click could open it: a screen reader's action on a
+// screen not on show, or behind a modal box, leaves it closed.
+class TReachableComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        if (InputReaches(this)) {
+            QComboBox::showPopup();
+        }
+    }
+};
 
 // The one character a key press types, when it types exactly one (a surrogate
 // pair counts as one) and that character is printable.
@@ -149,7 +163,7 @@ private:
 QComboBox* AddCompletingComboBox(QWidget* parent, const char* name, const QRect& box,
                                  const QStringList& items, const QFont& font, const TComboStyle& style,
                                  TComboCompletionRule rule) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new TReachableComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
     combo->setFont(font);
     combo->setGeometry(box);

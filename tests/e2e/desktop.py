@@ -337,15 +337,7 @@ class Accessibility:
         Atspi.init()
 
     def application(self):
-        desktop = self.atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            try:
-                if app is not None and (app.get_name() or "") == "area-tutor":
-                    return app
-            except Exception:
-                continue
-        return None
+        return application_on_bus(self.atspi)
 
     def frame(self, title):
         """The accessible of the program's window with that title, or None."""
@@ -424,3 +416,16 @@ class Accessibility:
             os.kill(self.bus_pid, signal.SIGTERM)
         except ProcessLookupError:
             pass
+
+
+def application_on_bus(atspi):
+    """The program's accessible on the accessibility bus, or None; for any client."""
+    desktop = atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        try:
+            if app is not None and (app.get_name() or "") == "area-tutor":
+                return app
+        except Exception:
+            continue
+    return None

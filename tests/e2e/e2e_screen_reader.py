@@ -164,7 +164,35 @@ def test(desk, student):
     says(student.heard["leave question, arrival"], "Confirm", "вы хотите закончить тест?", "Yes")
 
 
+@with_student
+def words(desk, student):
+    """Moving by words in the list's field to its end, where the screen reader asks
+    for the word at the end of the text: the program answers and goes on."""
+    student.arrives("start screen, arrival", START)
+    student.arrives("selection screen, arrival", SELECTION, "Return")
+    student.hears("typing abc def", "ctrl+a", "a", "b", "c", "space", "d", "e", "f")
+    student.hears("to the start of the field", "Home")
+    first = student.hears("a word on", "ctrl+Right")
+    second = student.hears("a word on, to the end", "ctrl+Right")
+    back = student.hears("a word back", "ctrl+Left")
+    typed = student.hears("typing at the caret", "x")
+    a11y = desk.accessibility
+    field = next((node for role, name, node in a11y.controls(SELECTION)
+                  if role in ("text", "entry") and node.get_text_iface() is not None), None)
+    assert field is not None, "the program no longer answers on the bus"
+    text = field.get_text_iface()
+
+    says(first, "abc")
+    says(second, "def")
+    says(back, "def")
+    says(typed, "x")
+    # The keys after the end reached the field: the program did not stop there.
+    assert text.get_text(0, -1) == "abc xdef", text.get_text(0, -1)
+    assert text.get_caret_offset() == 5, text.get_caret_offset()
+
+
 SCENARIOS = {
+    "screen_reader_words": words,
     "screen_reader_theory": theory,
     "screen_reader_test": test,
 }
