@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include "toolkit/ActionGuard.h"
+#include "toolkit/AfterFirstPaint.h"
 #include "toolkit/FieldAccessibility.h"
 
 namespace {
@@ -104,6 +105,7 @@ public:
     // follows the answer, with no animation between in which a second press could
     // pass too.
     void doAction(const QString& action) override {
+        FinishStartUp();
         if (!InputReaches(widget())) {
             return;
         }
@@ -213,6 +215,7 @@ public:
     // Refused at once where a click could not reach the item; a command follows
     // the answer, as a button's click does.
     void doAction(const QString& action) override {
+        FinishStartUp();
         if (!Reachable(item_)) {
             return;
         }

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/AfterFirstPaint.h"
 #include "toolkit/DesktopSession.h"
 #include "toolkit/EndingSignals.h"
 #include "toolkit/Fonts.h"
@@ -13,7 +14,7 @@
 void SetUpToolkit(QApplication& app) {
     InstallFontSubstitutes();
     InstallAccessibility();
-    QApplication::setStyle(new TStyle);
+    QApplication::setStyle(new TStyle(StyleAskedFor()));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(WindowFont());
     app.setQuitOnLastWindowClosed(false);
@@ -27,9 +28,10 @@ TApplication::TApplication(int& argc, char** argv) : startUp_(argc, argv), app_(
 
 TApplication::~TApplication() = default;
 
-int TApplication::Run() { return RunEventLoop(); }
+int TApplication::Run(std::function<void()> rest) { return RunEventLoop(std::move(rest)); }
 
-int RunEventLoop() {
+int RunEventLoop(std::function<void()> rest) {
+    AfterFirstPaint(std::move(rest));
     QTimer::singleShot(0, [] {
         EndingSignalsReachTheLoop();
         if (TForm* main = TForm::MainForm()) {
@@ -37,5 +39,6 @@ int RunEventLoop() {
         }
     });
     QApplication::exec();
+    DropStartUpStep();  // the run ended before the main form was painted
     return 0;
 }

@@ -6,6 +6,7 @@
 // loop, whose first act is to show the main window.
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 #include "toolkit/StartUp.h"
@@ -16,7 +17,9 @@ public:
     ~TApplication();
 
     // Shows the main form and dispatches events until it is closed; returns 0.
-    int Run();
+    // rest, if given, is the start-up's last step: run once the main form's
+    // first paint is on the display, before any input is handled.
+    int Run(std::function<void()> rest = {});
 
     static constexpr int HintDelayMs = 500;
 
@@ -30,4 +33,5 @@ void SetUpToolkit(QApplication& app);
 
 // The event loop: its first act shows the main form; it runs until the main form
 // is closed (or a signal ends it) and gives the program's exit status, always 0.
-int RunEventLoop();
+// rest as for TApplication::Run.
+int RunEventLoop(std::function<void()> rest = {});

@@ -3,9 +3,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
+
+#include "toolkit/AfterFirstPaint.h"
+#include "toolkit/OwnIconPixels.h"
 
 #ifndef TUTOR_VERSION
 #define TUTOR_VERSION "0"
@@ -57,8 +62,11 @@ void PrepareDesktopSession(int argc, char** argv) {
 
 QIcon OwnIcon() {
     QIcon own;
-    own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-16.png"), QSize(16, 16));
-    own.addFile(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-24.png"), QSize(24, 24));
+    for (const TIconPixels& icon : OwnIconPixels) {
+        const QImage image(reinterpret_cast<const uchar*>(icon.Argb), icon.Width, icon.Height,
+                           icon.Width * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_ARGB32);
+        own.addPixmap(QPixmap::fromImage(image));
+    }
     return own;
 }
 
@@ -86,7 +94,10 @@ void SetUpDesktopSession(QApplication& app) {
     // windows start with the program's own and take the theme's once the start
     // screen is up.
     QApplication::setWindowIcon(OwnIcon());
-    QTimer::singleShot(ThemeIconDelayMs, &app, [] { QApplication::setWindowIcon(ProgramIcon()); });
+    QTimer::singleShot(ThemeIconDelayMs, &app, [] {
+        FinishStartUp();  // the program's own timers come after every screen is built
+        QApplication::setWindowIcon(ProgramIcon());
+    });
     // Every text of the program is Russian, whatever the user's language: so are
     // the toolkit's own (a text field's context menu, for one).
     auto* translator = new QTranslator(&app);

@@ -113,8 +113,16 @@ QByteArray FileUrl(const QByteArray& path) {
 bool StartOpener(const QByteArray& path) {
     // The program and its one argument as they are: no shell and no command line
     // to split, so blanks in PATH's folders or in the path mean nothing. The URL
-    // is ASCII, so no byte of the path is lost on the way.
-    return QProcess::startDetached(QString::fromLatin1(OpenerName), {QString::fromLatin1(FileUrl(path))});
+    // is ASCII, so no byte of the path is lost on the way. Its standard input,
+    // output and error are /dev/null: an opener that writes much to a pipe
+    // nobody drains cannot hold the program's own writes up.
+    QProcess opener;
+    opener.setProgram(QString::fromLatin1(OpenerName));
+    opener.setArguments({QString::fromLatin1(FileUrl(path))});
+    opener.setStandardInputFile(QProcess::nullDevice());
+    opener.setStandardOutputFile(QProcess::nullDevice());
+    opener.setStandardErrorFile(QProcess::nullDevice());
+    return opener.startDetached();
 }
 
 void TDesktopShell::Execute(const THelpRequest& request) {

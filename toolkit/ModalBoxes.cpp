@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 
@@ -24,6 +25,14 @@ QString Title() { return BoxTitle(QCoreApplication::applicationFilePath()); }
 class TCentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+    TCentredBox(const TCentredBox&) = delete;
+    TCentredBox& operator=(const TCentredBox&) = delete;
+    // The style keeps what it draws in the toolkit's pixmap cache under keys of
+    // each widget's palette, which every new box has afresh: nothing else ever
+    // finds the pixmaps of a box that is gone, some 20 kB a box, yet they would
+    // stay until the cache's 10 MB are full. They go with the box; the screens'
+    // own are drawn again at their next paint.
+    ~TCentredBox() override { QPixmapCache::clear(); }
 
 protected:
     void showEvent(QShowEvent* event) override {

@@ -9,8 +9,15 @@
 #include <mutex>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QStyleFactory>
+#include <string>
+#include <string_view>
+
+#include "core/CommandLine.h"
 #include "toolkit/DesktopSession.h"
 #include "toolkit/EndingSignals.h"
+#include "toolkit/ToolkitOptions.h"
 
 namespace {
 
@@ -28,12 +35,18 @@ std::mutex keeping;
 QtMessageHandler handlerBefore = nullptr;
 std::vector<TKeptMessage>* kept = nullptr;  // while the toolkit starts
 QByteArray programName = "area-tutor";
+QString styleAsked;
 
 // Why the toolkit could not start, in its own words: what the display plugin
-// said if it said something, else the plugin loader, else the fatal message.
+// said if it said something, else the plugin loader, else the fatal message,
+// else the first thing said.
 QString Reason(const QString& fatal) {
     QString plugin;
+    QString first;
     for (const TKeptMessage& message : *kept) {
+        if (first.isEmpty() && message.Type != QtDebugMsg && message.Type != QtInfoMsg) {
+            first = message.Text.trimmed();
+        }
         if (!message.Category.startsWith("qt.qpa")) {
             continue;
         }
@@ -44,7 +57,43 @@ QString Reason(const QString& fatal) {
             plugin = message.Text.trimmed();
         }
     }
-    return !plugin.isEmpty() ? plugin : fatal.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (!plugin.isEmpty()) {
+        return plugin;
+    }
+    return !fatal.isEmpty() ? fatal.section(QLatin1Char('\n'), 0, 0).trimmed() : first;
+}
+
+// One line, status 1: no window of the program could be shown.
+[[noreturn]] void NoDisplay(const QString& reason) {
+    const std::string line = Printable(reason.toStdString());
+    std::fprintf(stderr, "%s: no display to show the windows on: %s\n", programName.constData(), line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// The style asked for on the command line, if the toolkit has it; a name it has
+// not ends the run at once, where Qt would warn in two lines and go on without it.
+QString StyleAsked(int argc, char** argv) {
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
+    const std::optional<std::string_view> asked = ValueGiven(arguments, ToolkitOptions(), "style");
+    if (!asked) {
+        return {};
+    }
+    const QString name = QString::fromLocal8Bit(asked->data(), static_cast<qsizetype>(asked->size()));
+    const QStringList known = QStyleFactory::keys();
+    if (!known.contains(name, Qt::CaseInsensitive)) {
+        const std::string given = Printable(*asked);
+        const std::string there = known.join(QStringLiteral(", ")).toStdString();
+        std::fprintf(stderr, "%s: неизвестный стиль «%s» (есть: %s) / unknown style '%s' (there are: %s); %s --help\n",
+                     programName.constData(), given.c_str(), there.c_str(), given.c_str(), there.c_str(),
+                     programName.constData());
+        std::fflush(stderr);
+        std::exit(2);
+    }
+    return name;
 }
 
 void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -55,10 +104,7 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
         return;
     }
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: no display to show the windows on: %s\n", programName.constData(),
-                     Reason(text).toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::_Exit(1);
+        NoDisplay(Reason(text));
     }
     kept->push_back({type, context.file, context.line, context.function, context.category, text});
 }
@@ -71,6 +117,7 @@ TStartUp::TStartUp(int argc, char** argv) {
         programName = QByteArray(argv[0]);
         programName = programName.mid(programName.lastIndexOf('/') + 1);
     }
+    styleAsked = StyleAsked(argc, argv);
     PrepareDesktopSession(argc, argv);
     const std::lock_guard lock(keeping);
     kept = new std::vector<TKeptMessage>;
@@ -81,6 +128,12 @@ void TStartUp::Started(QObject* application) {
     std::vector<TKeptMessage> said;
     {
         const std::lock_guard lock(keeping);
+        // A platform that started without a screen (linuxfb without a frame
+        // buffer) would abort at the first window.
+        if (QGuiApplication::primaryScreen() == nullptr) {
+            const QString reason = Reason({});
+            NoDisplay(reason.isEmpty() ? QStringLiteral("no screen") : QStringLiteral("no screen: ") + reason);
+        }
         qInstallMessageHandler(handlerBefore);
         said = std::move(*kept);
         delete kept;
@@ -95,3 +148,5 @@ void TStartUp::Started(QObject* application) {
     }
     EndLoopOnSignals(application);
 }
+
+QString StyleAskedFor() { return styleAsked; }

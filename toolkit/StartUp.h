@@ -6,6 +6,8 @@
 // ends the run with one clear line on standard error and status 1, where Qt
 // would print its own lines and abort.
 
+#include <QString>
+
 class QObject;
 
 class TStartUp {
@@ -19,3 +21,6 @@ public:
     // again, those it gave while starting first, and the signals reach the loop.
     void Started(QObject* application);
 };
+
+// The style the command line asked for (-style), if any, with the name as given.
+QString StyleAskedFor();

@@ -9,7 +9,16 @@
 #include "toolkit/ExtensionIcon.h"
 #include "toolkit/TextLayouts.h"
 
-TStyle::TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+namespace {
+
+QStyle* BaseStyle(const QString& name) {
+    QStyle* named = name.isEmpty() ? nullptr : QStyleFactory::create(name);
+    return named != nullptr ? named : QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+}  // namespace
+
+TStyle::TStyle(const QString& base) : QProxyStyle(BaseStyle(base)) {}
 
 int TStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                       QStyleHintReturn* returnData) const {

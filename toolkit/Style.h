@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's style: Fusion, with hints after 500 ms of rest, captions only
-// on the boxes' buttons, the tool bar's extension icons drawn in code
-// (ExtensionIcon.h), texts drawn from kept layouts (TextLayouts.h), disabled texts
-// engraved (DisabledText.h). Everything else is Fusion's.
+// The program's style: Fusion, or the style -style names, with hints after 500 ms
+// of rest, captions only on the boxes' buttons, the tool bar's extension icons
+// drawn in code (ExtensionIcon.h), texts drawn from kept layouts (TextLayouts.h),
+// disabled texts engraved (DisabledText.h). Everything else is the base style's.
 
 #include <QProxyStyle>
 
 class TStyle : public QProxyStyle {
 public:
-    TStyle();
+    // Over the toolkit's style of that name (-style), Fusion when there is none.
+    explicit TStyle(const QString& base = {});
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;

@@ -98,6 +98,57 @@ TEST(ScreenSet, BuildsFifteenScreensInOrderAndDestroysThemAtTheEnd) {
     }
 }
 
+TEST(ScreenSet, InTwoStepsBuildsTheFirstThenTheRestInOrderEachOnce) {
+    std::vector<std::string> log;
+    {
+        ScreenSet screens(
+            [&](TScreenId id, ScreenSet&) {
+                log.push_back("build " + std::string(ScreenName(id)));
+                return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log);
+            },
+            ScreenSet::FirstOnly);
+        EXPECT_EQ(log, std::vector<std::string>{"build Form1"});
+        EXPECT_FALSE(screens.Complete());
+        screens.Screen("Form1").Show();
+        // Until the rest is built, nothing reaches it: not a switch, not a name.
+        EXPECT_DEATH(SwitchScreen(screens, TScreenId::siStart, TCommand::cmTheory),
+                     "programming error: screen Form2 is not built yet");
+        EXPECT_DEATH(screens.Screen("Form16"), "programming error: screen Form16 is not built yet");
+
+        screens.BuildRest();
+        screens.BuildRest();
+        EXPECT_TRUE(screens.Complete());
+        SwitchScreen(screens, TScreenId::siStart, TCommand::cmTheory);
+        EXPECT_TRUE(screens.Screen("Form2").Visible());
+    }
+    const std::vector<std::string> order = {"Form1",  "Form2",  "Form3",  "Form4",  "Form5",
+                                            "Form6",  "Form7",  "Form8",  "Form9",  "Form10",
+                                            "Form11", "Form12", "Form13", "Form14", "Form16"};
+    std::vector<std::string> builds, destroys;
+    for (const std::string& entry : log) {
+        if (entry.starts_with("build ")) {
+            builds.push_back(entry.substr(6));
+        } else if (entry.starts_with("destroy ")) {
+            destroys.push_back(entry.substr(8));
+        }
+    }
+    EXPECT_EQ(builds, order);
+    EXPECT_EQ(destroys, std::vector<std::string>(order.rbegin(), order.rend()));
+}
+
+TEST(ScreenSetDeathTest, TheRestCannotBeBuiltFromWithinABuild) {
+    std::vector<std::string> log;
+    ScreenSet screens(
+        [&](TScreenId id, ScreenSet& set) {
+            if (id == TScreenId::siParallelogram) {
+                set.BuildRest();
+            }
+            return std::make_unique<TFakeScreen>(std::string(ScreenName(id)), log);
+        },
+        ScreenSet::FirstOnly);
+    EXPECT_DEATH(screens.BuildRest(), "programming error: the screens are built again while a screen is being built");
+}
+
 TEST(ScreenSetDeathTest, AScreenBeingBuiltCannotReachALaterOne) {
     std::vector<std::string> log;
     EXPECT_DEATH(ScreenSet([&](TScreenId id, ScreenSet& set) {

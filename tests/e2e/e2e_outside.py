@@ -80,9 +80,8 @@ def help_opener_holds_no_descriptor_of_the_program(desk, person, program):
         person.choose(START, "Справка")
         desk.wait(lambda: len(lines_of(opener.opened)) == 1, "the opener to be started")
         held = opener.descriptors()
-        assert [number for number, _ in held][:3] == [0, 1, 2], held
-        extra = [one for one in held if one[0] > 2]
-        assert not extra, "the opener inherited %r" % extra
+        # Its standard input, output and error lead nowhere, and nothing else is open.
+        assert held == [(0, "/dev/null"), (1, "/dev/null"), (2, "/dev/null")], "the opener holds %r" % held
 
 
 def help_opener_is_found_in_a_path_folder_with_a_blank(desk, person, program):

@@ -7,9 +7,10 @@
 
 #include "core/CommandLine.h"
 #include "toolkit/ProgramArguments.h"
+#include "toolkit/ToolkitOptions.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = ReadCommandLine(ProgramArguments(argc, argv))) {
+    if (const auto status = ReadCommandLine(ProgramArguments(argc, argv), ToolkitOptions())) {
         return *status;
     }
     std::cout << "starts\n";

@@ -149,9 +149,14 @@ TEST(DesktopSession, TheIconComesFromTheIconThemeWhenInstalledThereElseFromThePr
 
     QTemporaryDir empty;
     QIcon::setThemeSearchPaths({empty.path()});
-    const QImage own(QStringLiteral(":/icons/io.github.areatutor.AreaTutor-16.png"));
-    ASSERT_FALSE(own.isNull());
-    EXPECT_EQ(ProgramIcon().pixmap(16).toImage().convertToFormat(own.format()), own);
+    // The program's own: the packaged pictures, pixel for pixel.
+    for (const int size : {16, 24}) {
+        SCOPED_TRACE(size);
+        const QImage own(QStringLiteral(TUTOR_PACKAGING_DIR "/io.github.areatutor.AreaTutor-%1.png").arg(size));
+        ASSERT_FALSE(own.isNull());
+        EXPECT_EQ(ProgramIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                  own.convertToFormat(QImage::Format_ARGB32));
+    }
 
     QIcon::setThemeSearchPaths(searchPaths);
     QIcon::setThemeName(themeName);
