@@ -8,10 +8,11 @@
 #include "core/CommandLine.h"
 #include "core/ScreenSet.h"
 #include "toolkit/Application.h"
+#include "toolkit/ProgramArguments.h"
 #include "toolkit/ToolkitOptions.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = ReadCommandLine(argc, argv, ToolkitOptions())) {
+    if (const auto status = ReadCommandLine(ProgramArguments(argc, argv), ToolkitOptions())) {
         return *status;
     }
     TApplication application(argc, argv);

@@ -100,9 +100,14 @@ const TPassedOption* Find(const TPassedOptions& passed, std::string_view bare) {
     return found == passed.Options.end() ? nullptr : &*found;
 }
 
+// The path an argument names. Arguments are UTF-8 (on Windows converted from the
+// wide command line, toolkit/ProgramArgumentsWindows.cpp): read as such, which on
+// POSIX keeps the bytes as they are.
+std::filesystem::path PathOf(std::string_view value) { return std::u8string(value.begin(), value.end()); }
+
 // A file an option names: a regular file of at most MaxOptionFileBytes that can be read.
 std::optional<std::string> FileFault(std::string_view option, std::string_view value) {
-    const std::filesystem::path path{std::string(value)};
+    const std::filesystem::path path = PathOf(value);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     const std::string about = " / ";
@@ -196,7 +201,7 @@ std::optional<int> ReadCommandLine(const std::vector<std::string_view>& argument
             return read.Status;
         }
         const TNamesFile file = read.Option->NamesFile;
-        if (read.Value && (file == TNamesFile::Yes || (file == TNamesFile::WhenAbsolute && read.Value->starts_with('/')))) {
+        if (read.Value && (file == TNamesFile::Yes || (file == TNamesFile::WhenAbsolute && PathOf(*read.Value).has_root_directory()))) {
             if (const std::optional<std::string> fault = FileFault(argument.substr(0, argument.find('=')), *read.Value)) {
                 return Refuse(*fault, err);
             }
@@ -205,8 +210,9 @@ std::optional<int> ReadCommandLine(const std::vector<std::string_view>& argument
     return std::nullopt;
 }
 
-std::optional<int> ReadCommandLine(int argc, char** argv, const TPassedOptions& passed) {
-    return ReadCommandLine(Arguments(argc, argv), passed, std::cout, std::cerr);
+std::optional<int> ReadCommandLine(const std::vector<std::string>& arguments, const TPassedOptions& passed) {
+    return ReadCommandLine(std::vector<std::string_view>(arguments.begin(), arguments.end()), passed, std::cout,
+                           std::cerr);
 }
 
 std::optional<std::string_view> ValueGiven(const std::vector<std::string_view>& arguments,

@@ -40,8 +40,9 @@ inline constexpr std::uintmax_t MaxOptionFileBytes = 1024 * 1024;
 std::optional<int> ReadCommandLine(const std::vector<std::string_view>& arguments, const TPassedOptions& passed,
                                    std::ostream& out, std::ostream& err);
 
-// The same for main's arguments, printing to stdout and stderr.
-std::optional<int> ReadCommandLine(int argc, char** argv, const TPassedOptions& passed);
+// The same for the program's arguments in UTF-8 (toolkit/ProgramArguments.h),
+// printing to stdout and stderr.
+std::optional<int> ReadCommandLine(const std::vector<std::string>& arguments, const TPassedOptions& passed);
 
 // The value given to a passed option (the last one given), read as
 // ReadCommandLine reads them; nothing when it is not given.

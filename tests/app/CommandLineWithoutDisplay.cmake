@@ -15,6 +15,8 @@ expect("--version" 0 "^area-tutor ${VERSION}\n$" "^$")
 expect("--help" 0 "^Использование: area-tutor.*Usage: area-tutor" "^$")
 expect("--no-such-option" 2 "^$" "^area-tutor: .*unknown option '--no-such-option'")
 expect("-platform;xcb;extra" 2 "^$" "unexpected argument 'extra'")
+# Arguments are read as UTF-8 and quoted back as they were given.
+expect("--размер" 2 "^$" "^area-tutor: [^\n]*«--размер»[^\n]*unknown option '--размер'[^\n]*\n$")
 expect("-h" 0 "^Использование: area-tutor \\[-h \\| --help \\| -v \\| --version\\].*\n  -stylesheet " "^$")
 # Forms the toolkit would leave unused: the run ends before any window.
 expect("-platform=offscreen" 2 "^$" "^area-tutor: [^\n]*unknown option '-platform=offscreen'[^\n]*\n$")

@@ -121,6 +121,15 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
+    // A file's path as a message quotes it: a backslash (Windows' separator) doubled.
+    static std::string Quoted(const std::string& path) {
+        std::string quoted;
+        for (const char c : path) {
+            quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        }
+        return quoted;
+    }
+
     std::string File(const std::string& name, std::size_t bytes) {
         const std::filesystem::path path = folder_ / name;
         std::ofstream(path, std::ios::binary) << std::string(bytes, '*');
@@ -145,8 +154,8 @@ TEST_F(CommandLineFiles, AFileNamedIsARegularFileOfAtMostOneMegabyte) {
         {{"-stylesheet", whole}, std::nullopt, ""},
         {{"-stylesheet", empty}, std::nullopt, ""},
         {{"-icon", small}, std::nullopt, ""},
-        {{"-stylesheet", over}, 2, "file '" + over + "' for '-stylesheet' is larger than 1 MB"},
-        {{"-stylesheet=" + over}, 2, "file '" + over + "' for '-stylesheet' is larger than 1 MB"},
+        {{"-stylesheet", over}, 2, "file '" + Quoted(over) + "' for '-stylesheet' is larger than 1 MB"},
+        {{"-stylesheet=" + over}, 2, "file '" + Quoted(over) + "' for '-stylesheet' is larger than 1 MB"},
         {{"-icon", over}, 2, "is larger than 1 MB"},
         {{"-stylesheet", folder_.string()}, 2, "is not a regular file"},
         // The value of another option is no file.
