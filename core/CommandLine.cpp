@@ -45,8 +45,10 @@ std::string Replaced(std::string_view text, std::string_view what, std::string_v
 std::string Usage(const TPassedOptions& passed) {
     std::string usage = Replaced(OwnUsage, "{owner}", passed.Owner);
     for (const TPassedOption& option : passed.Options) {
-        const std::string name = "-" + std::string(option.Name);
-        std::string line = "  " + name;
+        std::string name = "-";
+        name += option.Name;
+        std::string line = "  ";
+        line += name;
         if (option.ValueApart) {
             line += " …";
         }
@@ -59,7 +61,9 @@ std::string Usage(const TPassedOptions& passed) {
             line += "  (имя значка или путь к файлу до 1 МБ / an icon's name or the path of a file of at most 1 MB)";
         }
         if (!option.Only.empty()) {
-            line += "  (" + std::string(option.Only) + ")";
+            line += "  (";
+            line += option.Only;
+            line += ")";
         }
         usage += line + "\n";
     }
@@ -73,8 +77,15 @@ int Refuse(const std::string& message, std::ostream& err) {
 }
 
 // «text» in the Russian half, 'text' in the English one: printable either way.
-std::string Quoted(std::string_view text) { return "«" + Printable(text) + "»"; }
-std::string Apos(std::string_view text) { return "'" + Printable(text) + "'"; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) of "..." + std::string.
+std::string Enclosed(std::string_view open, std::string_view text, std::string_view close) {
+    std::string enclosed(open);
+    enclosed += Printable(text);
+    enclosed += close;
+    return enclosed;
+}
+std::string Quoted(std::string_view text) { return Enclosed("«", text, "»"); }
+std::string Apos(std::string_view text) { return Enclosed("'", text, "'"); }
 
 // The option's name without its one or two dashes, and what follows '=' if anything.
 struct TSplit {
