@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPixmap>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <QTranslator>
 
@@ -19,11 +20,17 @@
 namespace {
 
 constexpr char PlatformVariable[] = "QT_QPA_PLATFORM";
+constexpr char AccessibilityVariable[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
 
 // Set when the platform was picked here, so that it is taken back once the toolkit is up.
 bool platformPicked = false;
+// Set when the program asked to be on the accessibility bus itself, so that the
+// programs it starts are not asked to.
+bool accessibilityAsked = false;
 
-bool HasValue(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
+bool HasValue(const char* name) {
+    return !qEnvironmentVariableIsEmpty(name);
+}
 
 }  // namespace
 
@@ -38,12 +45,11 @@ QByteArray SessionPlatform(const TSessionFacts& facts) {
 TSessionFacts ThisSession(const QStringList& arguments) {
     TSessionFacts facts;
     // The toolkit reads -platform and --platform alike.
-    facts.PlatformChosen = HasValue(PlatformVariable) ||
-                           arguments.contains(QStringLiteral("-platform")) ||
+    facts.PlatformChosen = HasValue(PlatformVariable) || arguments.contains(QStringLiteral("-platform")) ||
                            arguments.contains(QStringLiteral("--platform"));
-    facts.Wayland = HasValue("WAYLAND_DISPLAY") ||
-                    qEnvironmentVariable("XDG_SESSION_TYPE").compare(QStringLiteral("wayland"),
-                                                                     Qt::CaseInsensitive) == 0;
+    facts.Wayland =
+        HasValue("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE").compare(QStringLiteral("wayland"), Qt::CaseInsensitive) == 0;
     facts.XDisplay = HasValue("DISPLAY");
     return facts;
 }
@@ -58,6 +64,24 @@ void PrepareDesktopSession(int argc, char** argv) {
         qputenv(PlatformVariable, platform);
         platformPicked = true;
     }
+    // Qt 6.4 reads the accessibility bus's status once, as it makes the first
+    // window, and never again: a screen reader turned on later (GNOME and Plasma
+    // set the status then) would hear nothing until the program was started anew.
+    // Asked to be on the bus whenever there is one, as GTK programs are, the
+    // program is heard by a screen reader started at any time. The toolkit reads
+    // the variable when the bus appears, which may be later, so it stays set.
+    if (!qEnvironmentVariableIsSet(AccessibilityVariable)) {
+        qputenv(AccessibilityVariable, "1");
+        accessibilityAsked = true;
+    }
+}
+
+QProcessEnvironment EnvironmentToHandOn() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (accessibilityAsked) {
+        environment.remove(QString::fromLatin1(AccessibilityVariable));
+    }
+    return environment;
 }
 
 QIcon OwnIcon() {

@@ -9,6 +9,7 @@
 
 class QApplication;
 class QIcon;
+class QProcessEnvironment;
 
 struct TSessionFacts {
     bool PlatformChosen = false;  // QT_QPA_PLATFORM or -platform given by the user
@@ -24,8 +25,14 @@ QByteArray SessionPlatform(const TSessionFacts& facts);
 // The facts of this process: its environment and command line.
 TSessionFacts ThisSession(const QStringList& arguments);
 
-// Before the application object: picks the platform the toolkit starts on.
+// Before the application object: picks the platform the toolkit starts on, and
+// asks the toolkit to publish the windows on the accessibility bus wherever one
+// runs, so that a screen reader turned on after the program hears it.
 void PrepareDesktopSession(int argc, char** argv);
+
+// The environment for the programs the desktop opens for us: the program's own,
+// without what it set for its toolkit alone.
+QProcessEnvironment EnvironmentToHandOn();
 
 // After it: the names, the icon and the toolkit's Russian texts. The platform
 // picked above is not handed on to the programs the desktop opens for us.

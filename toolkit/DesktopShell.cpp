@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include "toolkit/DesktopSession.h"
 
 namespace {
 
@@ -119,6 +122,7 @@ bool StartOpener(const QByteArray& path) {
     QProcess opener;
     opener.setProgram(QString::fromLatin1(OpenerName));
     opener.setArguments({QString::fromLatin1(FileUrl(path))});
+    opener.setProcessEnvironment(EnvironmentToHandOn());
     opener.setStandardInputFile(QProcess::nullDevice());
     opener.setStandardOutputFile(QProcess::nullDevice());
     opener.setStandardErrorFile(QProcess::nullDevice());

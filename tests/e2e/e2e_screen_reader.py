@@ -5,6 +5,7 @@ moment (printed, and saved beside the screenshots), then checks it."""
 
 import json
 import os
+import subprocess
 
 from desktop import Desktop
 from screen_reader import ScreenReader
@@ -210,6 +211,36 @@ def reader_started_mid_test(program, output):
             student.close()
 
 
+def screen_reader_turned_on(desk):
+    """What GNOME and Plasma do as the user turns the screen reader on: the
+    accessibility bus's status says a screen reader is enabled."""
+    subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
+                    "--method", "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", "ScreenReaderEnabled",
+                    "<true>"], env=desk.env, check=True, stdout=subprocess.DEVNULL)
+
+
+def reader_turned_on_after_the_program(program, output):
+    """The program starts on a desktop whose screen reader is off, the way a
+    session starts it (no variable of Qt's own), and goes to the test; the
+    screen reader is turned on and started: it hears the program from then on."""
+    with Desktop(accessibility=True) as desk:
+        desk.map_keys("К")
+        desk.start(program, unset=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
+        desk.key(desk.window_titled(START), "Tab", "Return")
+        desk.key(desk.window_titled(TEST_START), "Tab", "Return")
+        desk.window_titled(TEST)
+        screen_reader_turned_on(desk)
+        student = Student(desk, output, "screen-reader-turned-on-after-the-program")
+        try:
+            student.note("Orca started", student.reader.spoken())
+            student.hears("Tab into the options", "Tab")
+            student.hears("back to the accept button", "shift+Tab")
+            says(student.heard["Tab into the options"], "Вопрос номер 1. ", "эс равно", "Вариант ответа номер 1 из 4")
+            says(student.heard["back to the accept button"], "Принять ответ", "Вопрос номер 1. ")
+        finally:
+            student.close()
+
+
 @with_student
 def words(desk, student):
     """Moving by words in the list's field to its end, where the screen reader asks
@@ -242,4 +273,5 @@ SCENARIOS = {
     "screen_reader_theory": theory,
     "screen_reader_test": test,
     "screen_reader_started_mid_test": reader_started_mid_test,
+    "screen_reader_turned_on_after_the_program": reader_turned_on_after_the_program,
 }
