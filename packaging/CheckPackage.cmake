@@ -3,10 +3,7 @@
 # cmake -DBUILD_DIR=... -DVERSION=... -DAPP_ID=... -DDPKG_DEB=... -DLINTIAN=... -P CheckPackage.cmake
 cmake_minimum_required(VERSION 3.20)
 
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Fail.cmake)
 
 set(out "${BUILD_DIR}/package-check")
 file(REMOVE_RECURSE "${out}")

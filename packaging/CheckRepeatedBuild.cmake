@@ -9,11 +9,7 @@
 #       -P CheckRepeatedBuild.cmake
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/SourceTree.cmake)
-
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Fail.cmake)
 
 function(build_quietly folder)
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${folder}" --parallel ${JOBS} ${ARGN}

@@ -7,10 +7,7 @@
 # cmake -DARCHIVE=... -DWORK=... -DBUILD_DIR=... -DJOBS=... -P CheckSourceBuild.cmake
 cmake_minimum_required(VERSION 3.20)
 
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Fail.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/unpacked")

@@ -8,11 +8,7 @@
 # cmake -DSOURCE_DIR=... -DWORK=... -DCPACK=... -DVERSION=... -P CheckSourcePackage.cmake
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/SourceTree.cmake)
-
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Fail.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 set(tree "${WORK}/build-checkout/area-tutor")
