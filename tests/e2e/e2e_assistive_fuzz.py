@@ -205,9 +205,16 @@ def three_clients_at_once_never_show_two_screens_nor_change_a_screen_behind_a_bo
                 continue
             screens = sorted(title for _, title in shown if title in SCREENS)
             if len(screens) > 1:
-                time.sleep(0.5)  # a switch may show the next screen just before it hides this one
-                again = _on_show(desk) or []
-                if sorted(title for _, title in again if title in SCREENS) == screens:
+                # A switch shows the next screen just before it hides this one, and the
+                # clients switch many times a second: two screens count only when they
+                # stay on show together, the same windows, at every look for a second.
+                both = sorted(window for window, title in shown if title in SCREENS)
+                for _ in range(10):
+                    time.sleep(0.1)
+                    again = _on_show(desk) or []
+                    if sorted(window for window, title in again if title in SCREENS) != both:
+                        break
+                else:
                     faults.append("two screens on show: %r" % screens)
                 continue
             boxes = [window for window, title in shown if title in BOXES]
