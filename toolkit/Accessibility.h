@@ -15,6 +15,8 @@ class QWidget;
 // Once, after the application object is made and before any screen.
 void InstallAccessibility();
 
+// The marks below set a widget's kind, whose interface toolkit/PageReadings.cpp makes.
+
 // A panel: a group inside its window, not a window of its own.
 void MarkAsGroup(QWidget* panel);
 
