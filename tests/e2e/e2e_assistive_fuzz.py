@@ -222,9 +222,14 @@ def three_clients_at_once_never_show_two_screens_nor_change_a_screen_behind_a_bo
                 continue
             box, screen = boxes[0], screens[0]
             if box not in behind:
-                time.sleep(0.3)  # the screen reaches the bus as it was when the box came
+                # The screen reaches the bus as it was when the box came, its states
+                # through the bus's events, which lag on a loaded machine: the state
+                # behind the box is taken once two reads a moment apart agree.
+                time.sleep(0.3)
                 state = _screen_state(a11y, screen)
-                if state is not None and box in [window for window, _ in (_on_show(desk) or [])]:
+                time.sleep(0.3)
+                if state is not None and state == _screen_state(a11y, screen) and \
+                        box in [window for window, _ in (_on_show(desk) or [])]:
                     behind[box] = (screen, state)
                     boxes_seen.add(box)
                 continue
