@@ -22,7 +22,9 @@ std::string LowerCase(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLower().toStdString();
 }
 
-QString Title() { return BoxTitle(QCoreApplication::applicationFilePath()); }
+QString Title() {
+    return BoxTitle(QCoreApplication::applicationFilePath());
+}
 
 // A box that stands, frame and all, in the middle of the screen of the window
 // that asked for it: the active one when the box is made.
@@ -34,8 +36,9 @@ public:
     // The style keeps what it draws in the toolkit's pixmap cache under keys of
     // each widget's palette, which every new box has afresh: nothing else ever
     // finds the pixmaps of a box that is gone, some 20 kB a box, yet they would
-    // stay until the cache's 10 MB are full. They go with the box; the screens'
-    // own are drawn again at their next paint.
+    // stay until the cache's 10 MB are full (button panels are the exception:
+    // toolkit/Style.cpp draws them under kept palettes). They go with the box;
+    // the screens' own are drawn again at their next paint.
     ~TCentredBox() override { QPixmapCache::clear(); }
 
 protected:
@@ -64,7 +67,9 @@ protected:
     }
 
 private:
-    QMargins OwnFrame() const { return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins(); }
+    QMargins OwnFrame() const {
+        return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    }
 
     void Centre() {
         const QWidget* asking = asking_.data();
@@ -143,4 +148,6 @@ bool TModalBoxes::Confirm(const QString& question) {
     return IsYes(*box);
 }
 
-void TModalBoxes::Message(const QString& text) { MakeMessageBox(text)->exec(); }
+void TModalBoxes::Message(const QString& text) {
+    MakeMessageBox(text)->exec();
+}
