@@ -22,9 +22,7 @@ std::string LowerCase(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLower().toStdString();
 }
 
-QString Title() {
-    return BoxTitle(QCoreApplication::applicationFilePath());
-}
+QString Title() { return BoxTitle(QCoreApplication::applicationFilePath()); }
 
 // A box that stands, frame and all, in the middle of the screen of the window
 // that asked for it: the active one when the box is made.
