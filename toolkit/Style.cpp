@@ -89,8 +89,8 @@ QPalette TStyle::KeptPalette(const QPalette& palette) const {
 
 // Fusion's own, but with the text laid out once and kept: labels, buttons and
 // menus are drawn again at every show.
-void TStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
-                          bool enabled, const QString& text, QPalette::ColorRole textRole) const {
+void TStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                          const QString& text, QPalette::ColorRole textRole) const {
     if (text.isEmpty()) {
         return;
     }
