@@ -34,8 +34,9 @@ public:
     // The style keeps what it draws in the toolkit's pixmap cache under keys of
     // each widget's palette, which every new box has afresh: nothing else ever
     // finds the pixmaps of a box that is gone, some 20 kB a box, yet they would
-    // stay until the cache's 10 MB are full. They go with the box; the screens'
-    // own are drawn again at their next paint.
+    // stay until the cache's 10 MB are full (button panels are the exception:
+    // toolkit/Style.cpp draws them under kept palettes). They go with the box;
+    // the screens' own are drawn again at their next paint.
     ~TCentredBox() override { QPixmapCache::clear(); }
 
 protected:
@@ -64,7 +65,9 @@ protected:
     }
 
 private:
-    QMargins OwnFrame() const { return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins(); }
+    QMargins OwnFrame() const {
+        return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    }
 
     void Centre() {
         const QWidget* asking = asking_.data();
@@ -143,4 +146,6 @@ bool TModalBoxes::Confirm(const QString& question) {
     return IsYes(*box);
 }
 
-void TModalBoxes::Message(const QString& text) { MakeMessageBox(text)->exec(); }
+void TModalBoxes::Message(const QString& text) {
+    MakeMessageBox(text)->exec();
+}

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 #include "toolkit/Application.h"
 #include "toolkit/DisabledText.h"
@@ -39,7 +40,51 @@ QIcon TStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, cons
     if (icon == SP_ToolBarVerticalExtensionButton) {
         return ExtensionIcon(Qt::Vertical);
     }
+    // Kept: the base style keys a box's icon in the pixmap cache by the icon's own
+    // pixmap, and a fresh icon for every box would leave a key behind each time.
+    if (icon >= SP_MessageBoxInformation && icon <= SP_MessageBoxQuestion) {
+        QIcon& kept = boxIcons_.at(static_cast<std::size_t>(icon - SP_MessageBoxInformation));
+        if (kept.isNull()) {
+            kept = QProxyStyle::standardIcon(icon, option, widget);
+        }
+        return kept;
+    }
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+// The base style keys a button's drawn panel in the pixmap cache by its palette's
+// identity, and each widget of a new box has a palette of its own: every box left
+// keys behind that nothing finds again, and emptying the cache does not drop them.
+// Drawn with the kept palette of the same colours, the panels of every box have the
+// keys of the box before.
+void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
+    const auto* button =
+        element == PE_PanelButtonCommand ? qstyleoption_cast<const QStyleOptionButton*>(option) : nullptr;
+    if (button == nullptr) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    QPalette kept = KeptPalette(button->palette);
+    if (kept.cacheKey() == button->palette.cacheKey()) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    kept.setCurrentColorGroup(button->palette.currentColorGroup());
+    QStyleOptionButton same(*button);
+    same.palette = kept;
+    QProxyStyle::drawPrimitive(element, &same, painter, widget);
+}
+
+// The first palette seen of these colours in every colour group.
+QPalette TStyle::KeptPalette(const QPalette& palette) const {
+    for (const QPalette& kept : palettes_) {
+        if (kept.cacheKey() == palette.cacheKey() || kept == palette) {
+            return kept;
+        }
+    }
+    palettes_.push_back(palette);
+    return palette;
 }
 
 // Fusion's own, but with the text laid out once and kept: labels, buttons and
