@@ -134,16 +134,6 @@ private:
     }
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (auto* group = qobject_cast<TOptionsGroup*>(object)) {
-        return new TAccessibleOptionsGroup(group);
-    }
-    if (object != nullptr && object->isWidgetType() && object->property(HoldsGroupsProperty).toBool()) {
-        return new TAccessibleGroupsParent(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
 // An interface made before the grouping gives way to one that knows of it.
 void Forget(QObject* object) {
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object)) {
@@ -155,11 +145,6 @@ void Forget(QObject* object) {
 
 TOptionsGroup::TOptionsGroup(QObject* owner, std::vector<QRadioButton*> options)
     : QObject(owner), options_(std::move(options)) {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
     for (QRadioButton* option : options_) {
         option->setProperty(GroupProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     }
@@ -182,6 +167,16 @@ void TOptionsGroup::SetName(const QString& name) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+QAccessibleInterface* MakeAccessibleOfOptionsGroups(QObject* object) {
+    if (auto* group = qobject_cast<TOptionsGroup*>(object)) {
+        return new TAccessibleOptionsGroup(group);
+    }
+    if (object != nullptr && object->isWidgetType() && object->property(HoldsGroupsProperty).toBool()) {
+        return new TAccessibleGroupsParent(static_cast<QWidget*>(object));
+    }
+    return nullptr;
 }
 
 TOptionsGroup* OptionsGroupOf(const QWidget* option) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+class QAccessibleInterface;
 class QRadioButton;
 class QWidget;
 
@@ -34,3 +35,7 @@ private:
 
 // The group an option stands in for a screen reader, or null.
 TOptionsGroup* OptionsGroupOf(const QWidget* option);
+
+// The interface of a group, or of the widget that holds groups' options, for the
+// accessibility factory (toolkit/Accessibility.cpp); nullptr for any other object.
+QAccessibleInterface* MakeAccessibleOfOptionsGroups(QObject* object);
