@@ -703,6 +703,18 @@ private:
         QWidget* focus = form.focusWidget();
         auto* focusButton = qobject_cast<QAbstractButton*>(focus);
         const bool enter = event.Key == Qt::Key_Return || event.Key == Qt::Key_Enter;
+        // A menu bar that has the keyboard (Escape closed its menu, or Alt gave it the
+        // keys) keeps an item highlighted: Enter or Space gives that item's command,
+        // or opens its menu, whatever the modifiers.
+        if (auto* bar = qobject_cast<QMenuBar*>(focus); bar != nullptr) {
+            QAction* item = bar->activeAction();
+            if (event.Kind == TEvent::evKeyPress && (enter || event.Key == Qt::Key_Space) &&
+                item != nullptr && item->isEnabled() && item->menu() == nullptr) {
+                allowed.Command = CommandOfControl(screen, item);
+                allowed.MayDoNothing = !allowed.Command;
+            }
+            return allowed;
+        }
         if (event.Kind == TEvent::evKeyPress && enter && event.Modifiers == Qt::NoModifier) {
             if (qobject_cast<QPushButton*>(focus) != nullptr) {
                 allowed.Command = CommandOfControl(screen, focus);

@@ -58,9 +58,11 @@ TEST(RandomWalk, FixedSeeds) {
         std::uint64_t Seed;
         std::uint64_t Steps;
     };
-    // The last walk once found Enter in an open menu taken for a key that does nothing.
-    for (const TFixedWalk walk : {TFixedWalk{1, 1000}, TFixedWalk{20240601, 1000},
-                                  TFixedWalk{987654321, 1000}, TFixedWalk{15411984265136879284ULL, 2754}}) {
+    // The last two walks once found Enter in an open menu, and Enter on a menu bar
+    // that kept the keyboard after Escape closed its menu, taken for keys that do nothing.
+    for (const TFixedWalk walk :
+         {TFixedWalk{1, 1000}, TFixedWalk{20240601, 1000}, TFixedWalk{987654321, 1000},
+          TFixedWalk{15411984265136879284ULL, 2754}, TFixedWalk{16283402046423045289ULL, 2021}}) {
         RunWalk(walk.Seed, walk.Steps);
     }
 }
